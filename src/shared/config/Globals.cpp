@@ -1,0 +1,6 @@
+#include "shared/config/Globals.h"
+
+AppGlobals& globals() {
+  static AppGlobals values;
+  return values;
+}

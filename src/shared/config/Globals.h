@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Process-wide values: set once or rarely, read by many parts of the program. None of them is
+// persisted by itself; where a copy is stored, the storage key says so.
+struct AppGlobals {
+  QString platformName;  // sent as "app_type" to the backend
+  QString dataFolder;    // folder of every store
+  QString apiUrl;        // backend base URL; request paths are appended as they stand
+  QString tmdbKey;
+  QString appVersion;
+  bool storeBuild = false;
+  QString storeBuildSetting = QStringLiteral("0");  // IS_BUILD_FOR_STORE as read; storeBuild follows it when home opens
+
+  QString deviceId;
+  QString deviceKey;
+  QString macAddress;
+  QString latestVersion;
+  QString updateLink;
+  bool updateAvailable = false;
+
+  QString panelUrl;
+  QString panelUsername;
+  QString panelPassword;
+  QString playerApiUrl;
+  qint64 panelTimeOffset = 0;  // seconds: panel clock minus panel wall-clock time
+  bool isM3u = false;
+  bool showArchiveIcon = true;
+
+  bool channelPlayEnabled = true;
+  int retryCount = 0;
+  int bufferingTicks = 0;
+};
+
+AppGlobals& globals();

@@ -1,0 +1,121 @@
+#include "shared/config/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <clocale>
+#include <cstdio>
+
+#include "platform/kvstore/KvEngine.h"
+#include "repositories/StorageRepository.h"
+#include "shared/config/Globals.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/config/ServiceSetup.h"
+#include "shared/config/SettingsAsset.h"
+#include "shared/extensions/MyHttpOverrides.h"
+
+namespace {
+
+void fail(const QString& message) {
+  std::fprintf(stderr, "Norvane Player cannot start: %s\n", qPrintable(message));
+  std::fflush(stderr);
+}
+
+QString settingText(const QHash<QString, QString>& values, const QString& key, const QString& whenMissing) {
+  auto it = values.constFind(key);
+  return it == values.constEnd() ? whenMissing : it.value();
+}
+
+}  // namespace
+
+Startup::Startup(QQmlApplicationEngine& engine, Options options) : m_engine(engine), m_options(std::move(options)) {}
+
+QString Startup::prepareDataFolder(const QString& dataRoot, QString* error) {
+  const QString root = dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataRoot;
+  if (root.isEmpty()) {
+    if (error) *error = QStringLiteral("the application data folder is unknown on this system");
+    return {};
+  }
+  const QString folder = root + QStringLiteral("/localData");
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    if (error) *error = QStringLiteral("cannot create the data folder %1").arg(QDir::toNativeSeparators(folder));
+    return {};
+  }
+  return folder;
+}
+
+bool Startup::loadSettings(const QString& settingsDir, QString* error) {
+  const auto text = SettingsAsset::load(settingsDir);
+  if (!text) {
+    if (error) *error = QStringLiteral("the settings asset .env cannot be read");
+    return false;
+  }
+  const auto values = SettingsAsset::parse(*text);
+  auto& g = globals();
+  g.apiUrl = settingText(values, QStringLiteral("API_URL"), QString());
+  g.tmdbKey = settingText(values, QStringLiteral("TMDB_KEY"), QStringLiteral("null"));
+  g.appVersion = settingText(values, QStringLiteral("APP_VERSION"), QStringLiteral("null"));
+  // IS_BUILD_FOR_STORE is read when the home screen first opens; keep it at hand for then.
+  g.storeBuildSetting = settingText(values, QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0"));
+  return true;
+}
+
+void Startup::applyWindowReady(QQuickWindow* window) {
+  if (!window) return;
+  const QSize base(1300, 800);
+  window->setMinimumSize(base);
+  window->resize(base);
+  if (QScreen* screen = window->screen()) {
+    const QRect area = screen->availableGeometry();
+    window->setPosition(area.center() - QPoint(base.width() / 2, base.height() / 2));
+  }
+  window->showMaximized();
+}
+
+QCoro::Task<bool> Startup::run() {
+  // 1-2. Platform binding exists (the application object); libmpv wants C numeric formatting.
+  std::setlocale(LC_NUMERIC, "C");
+  // 3. Locale date data ships with Qt's QLocale; nothing to load.
+  // 4. Service registry.
+  co_await setupServiceRegistry();
+  // 5. Platform name sent to the backend.
+  auto& g = globals();
+  g.platformName = QStringLiteral("Windows");
+  // 6. Data folder.
+  QString error;
+  g.dataFolder = prepareDataFolder(m_options.dataRoot, &error);
+  if (g.dataFolder.isEmpty()) {
+    fail(error);
+    co_return false;
+  }
+  // 7. Store engine home.
+  KvEngine::init(g.dataFolder);
+  // 8. Core store.
+  const bool coreOpened = co_await ServiceRegistry::instance().get<StorageRepository>().initCoreStorage();
+  if (!coreOpened) {
+    fail(QStringLiteral("cannot open the core store in %1").arg(QDir::toNativeSeparators(g.dataFolder)));
+    co_return false;
+  }
+  // 9-10. Settings asset.
+  if (!loadSettings(m_options.settingsDir, &error)) {
+    fail(error);
+    co_return false;
+  }
+  // 11-12. Window manager: the root window is created hidden; the window-ready action shows it.
+  QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine, [](QObject* object, const QUrl&) {
+    applyWindowReady(qobject_cast<QQuickWindow*>(object));
+  });
+  // 13. Every HTTP client of the QML engine carries the program's user agent.
+  m_engine.setNetworkAccessManagerFactory(new MyHttpOverrides());
+  // 14. Application root.
+  m_engine.load(QUrl(m_options.rootQml));
+  if (m_engine.rootObjects().isEmpty()) {
+    fail(QStringLiteral("the application root could not be loaded"));
+    co_return false;
+  }
+  co_return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The program's start: platform services, registry, data folder, core store, settings asset,
+// window, HTTP user agent, then the application root, strictly in that order.
+class Startup {
+ public:
+  struct Options {
+    QString settingsDir;  // where a ".env" override is looked for; empty: the executable's folder
+    QString dataRoot;     // application data folder; empty: the platform's
+    QString rootQml = QStringLiteral("qrc:/Norvane/views/Main.qml");
+  };
+
+  explicit Startup(QQmlApplicationEngine& engine) : Startup(engine, Options{}) {}
+  Startup(QQmlApplicationEngine& engine, Options options);
+
+  // Runs every step; false (with a message on standard error) when start-up ended early.
+  QCoro::Task<bool> run();
+
+  // Window-ready action: minimum and initial size 1300x800, centred, maximised, shown.
+  static void applyWindowReady(QQuickWindow* window);
+
+  // Application data folder followed by "/localData", created with its parents.
+  static QString prepareDataFolder(const QString& dataRoot, QString* error);
+
+  // Reads the settings asset into the process-wide values; false when it cannot be read.
+  static bool loadSettings(const QString& settingsDir, QString* error);
+
+ private:
+  QQmlApplicationEngine& m_engine;
+  Options m_options;
+};
