@@ -19,7 +19,9 @@ int main(int argc, char* argv[]) {
     }
     err << "usage: norvane-cli COMMAND ...\n";
     for (const auto& [name, entry] : commands) err << "  norvane-cli " << entry.usage << "\n";
-    return args.isEmpty() || commands.find(args.first()) == commands.end() ? 1 : 0;
+    const bool askedForHelp = !args.isEmpty() && commands.find(args.first()) == commands.end() &&
+                              (args.first() == QLatin1String("--help") || args.first() == QLatin1String("help"));
+    return askedForHelp ? 0 : 1;
   }
   const QString name = args.takeFirst();
   return commands.at(name).run(args);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "TestUtil.h"
+#include "shared/extensions/MyHttpOverrides.h"
+
+namespace {
+
+// A tiny HTTP server on loopback that records the User-Agent of each request and answers 404.
+class RecordingServer : public QObject {
+ public:
+  RecordingServer() {
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          m_buffer[socket] += socket->readAll();
+          if (!m_buffer[socket].contains("\r\n\r\n")) return;
+          for (const QByteArray& line : m_buffer[socket].split('\n')) {
+            if (line.toLower().startsWith("user-agent:")) userAgents << QString::fromUtf8(line.mid(11).trimmed());
+          }
+          socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+          socket->disconnectFromHost();
+        });
+      }
+    });
+  }
+  QString url(const QString& path) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+  }
+  QStringList userAgents;
+
+ private:
+  QTcpServer m_server;
+  QHash<QTcpSocket*, QByteArray> m_buffer;
+};
+
+}  // namespace
+
+TEST(UserAgent, EveryClientFromTheFactoryStampsIt) {
+  RecordingServer server;
+  QNetworkAccessManager* client = MyHttpOverrides::createClient();
+  QNetworkRequest request{QUrl(server.url("/api"))};
+  request.setHeader(QNetworkRequest::UserAgentHeader, "something else");  // overridden
+  QNetworkReply* reply = client->get(request);
+  ASSERT_TRUE(testutil::waitUntil([&] { return reply->isFinished(); }));
+  ASSERT_EQ(server.userAgents.size(), 1);
+  EXPECT_EQ(server.userAgents.first(), "Norvane Player");
+  delete client;
+}
+
+TEST(UserAgent, ImagesLoadedByTheQmlEngineCarryIt) {
+  RecordingServer server;
+  QTemporaryDir cache(testutil::tempRoot() + "/imgcache-XXXXXX");
+  MyHttpOverrides::setImageCacheFolder(cache.path());
+  QQmlEngine engine;
+  engine.setNetworkAccessManagerFactory(new MyHttpOverrides());
+  QQmlComponent component(&engine);
+  component.setData(QStringLiteral("import QtQuick\nImage { source: \"%1\" }").arg(server.url("/poster.png")).toUtf8(),
+                    QUrl());
+  std::unique_ptr<QObject> image(component.create());
+  ASSERT_TRUE(image) << qPrintable(component.errorString());
+  ASSERT_TRUE(testutil::waitUntil([&] { return !server.userAgents.isEmpty(); }));
+  EXPECT_EQ(server.userAgents.first(), "Norvane Player");
+  // The engine's client keeps a disk cache for images.
+  EXPECT_NE(engine.networkAccessManager()->cache(), nullptr);
+}
