@@ -10,6 +10,7 @@ struct AppGlobals {
   QString dataFolder;    // folder of every store
   QString apiUrl;        // backend base URL; request paths are appended as they stand
   QString tmdbKey;
+  QString tmdbImageHost = QStringLiteral("image.tmdb.org");  // host of TMDB pictures (cast and poster images)
   QString appVersion;
   bool storeBuild = false;
   QString storeBuildSetting = QStringLiteral("0");  // IS_BUILD_FOR_STORE as read; storeBuild follows it when home opens
