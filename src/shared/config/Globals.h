@@ -14,6 +14,9 @@ struct AppGlobals {
   QString appVersion;
   bool storeBuild = false;
   QString storeBuildSetting = QStringLiteral("0");  // IS_BUILD_FOR_STORE as read; storeBuild follows it when home opens
+  QString defaultLockCode = QStringLiteral("4826");  // parental PIN while none is stored (DEFAULT_LOCK_CODE)
+  QString storeProductUrl;  // the program's page in the platform's store, opened by store builds (STORE_PRODUCT_URL)
+  QString updatePublisher;  // publisher a downloaded installer must be signed by (UPDATE_PUBLISHER)
 
   QString deviceId;
   QString deviceKey;

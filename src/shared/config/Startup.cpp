@@ -61,6 +61,10 @@ bool Startup::loadSettings(const QString& settingsDir, QString* error) {
   g.appVersion = settingText(values, QStringLiteral("APP_VERSION"), QStringLiteral("null"));
   // IS_BUILD_FOR_STORE is read when the home screen first opens; keep it at hand for then.
   g.storeBuildSetting = settingText(values, QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0"));
+  // Update and parental-lock settings; an absent key keeps the built-in value.
+  g.defaultLockCode = settingText(values, QStringLiteral("DEFAULT_LOCK_CODE"), g.defaultLockCode);
+  g.storeProductUrl = settingText(values, QStringLiteral("STORE_PRODUCT_URL"), g.storeProductUrl);
+  g.updatePublisher = settingText(values, QStringLiteral("UPDATE_PUBLISHER"), g.updatePublisher);
   return true;
 }
 
