@@ -1,0 +1,247 @@
+#include "platform/kvstore/KvWriter.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <algorithm>
+#include <vector>
+
+#include "platform/kvstore/KvCodec.h"
+
+Q_LOGGING_CATEGORY(lcKvWrite, "norvane.kvstore")
+
+namespace {
+constexpr qint64 kCompactionBuffer = 64000;
+}
+
+KvWriter::KvWriter(const KvPaths& paths, std::unique_ptr<KvFile> data, QHash<KvKey, KvSlot> layout, quint64 superseded,
+                   qint64 end, std::function<void()> notify)
+    : m_paths(paths),
+      m_data(std::move(data)),
+      m_layout(std::move(layout)),
+      m_superseded(superseded),
+      m_end(end),
+      m_notify(std::move(notify)) {
+  publishStats();
+  m_thread = std::thread([this] { run(); });
+}
+
+KvWriter::~KvWriter() {
+  stop();
+}
+
+bool KvWriter::needsCompaction(quint64 superseded, qsizetype live) {
+  return superseded > 60 && (live == 0 || static_cast<double>(superseded) / static_cast<double>(live) > 0.15);
+}
+
+void KvWriter::enqueue(Job job) {
+  std::lock_guard lock(m_mutex);
+  m_queue.push_back(std::move(job));
+  m_wake.notify_one();
+}
+
+std::deque<KvWriter::Outcome> KvWriter::takeOutcomes() {
+  std::lock_guard lock(m_mutex);
+  return std::exchange(m_outcomes, {});
+}
+
+void KvWriter::waitIdle() {
+  std::unique_lock lock(m_mutex);
+  m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+}
+
+void KvWriter::stop() {
+  {
+    std::lock_guard lock(m_mutex);
+    if (m_stopping && !m_thread.joinable()) return;
+    m_stopping = true;
+    m_wake.notify_one();
+  }
+  if (m_thread.joinable()) m_thread.join();
+  if (m_data) m_data->close();
+}
+
+KvWriter::Stats KvWriter::stats() {
+  std::lock_guard lock(m_mutex);
+  return m_stats;
+}
+
+void KvWriter::publishStats() {
+  std::lock_guard lock(m_mutex);
+  m_stats = Stats{m_end, m_superseded, m_layout.size(), m_compactions};
+}
+
+void KvWriter::run() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(m_mutex);
+      m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+      if (m_queue.empty()) return;  // stopping, and everything queued is written
+      job = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_busy = true;
+    }
+    Outcome outcome = process(job);
+    job = Job();  // release the values before reporting, so a settled write holds no memory here
+    publishStats();
+    {
+      std::lock_guard lock(m_mutex);
+      m_outcomes.push_back(std::move(outcome));
+      m_busy = false;
+      if (m_queue.empty()) m_idle.notify_all();
+    }
+    if (m_notify) m_notify();
+  }
+}
+
+KvWriter::Outcome KvWriter::process(Job& job) {
+  Outcome outcome;
+  outcome.seq = job.seq;
+  outcome.kind = job.kind;
+  switch (job.kind) {
+    case JobKind::append:
+      outcome.ok = append(job, &outcome.error);
+      if (outcome.ok && needsCompaction(m_superseded, m_layout.size())) {
+        QString error;
+        if (!compact(&error)) outcome.notice = error;
+      }
+      break;
+    case JobKind::clear:
+      outcome.ok = clear(&outcome.error);
+      break;
+    case JobKind::compact:
+      outcome.ok = compact(&outcome.error);
+      break;
+  }
+  return outcome;
+}
+
+bool KvWriter::append(const Job& job, QString* error) {
+  if (m_broken || !m_data || !m_data->isOpen()) {
+    *error = QStringLiteral("The box \"%1\" cannot be written: its file is not open.").arg(m_paths.name);
+    return false;
+  }
+  QByteArray buffer;
+  buffer.reserve(4096);
+  std::vector<quint32> lengths;
+  lengths.reserve(static_cast<size_t>(job.frames.size()));
+  for (const auto& [key, value] : job.frames) {
+    const qsizetype before = buffer.size();
+    kvcodec::appendFrame(buffer, key, value ? &*value : nullptr);
+    lengths.push_back(static_cast<quint32>(buffer.size() - before));
+  }
+  if (!m_data->writeAt(m_end, buffer.constData(), buffer.size())) {
+    *error = m_data->errorString();
+    // Drop whatever part of the batch reached the file; the next append starts at the old end.
+    if (!m_data->truncate(m_end)) {
+      m_broken = true;
+      *error += QStringLiteral("; ") + m_data->errorString();
+    }
+    return false;
+  }
+  qint64 offset = m_end;
+  for (qsizetype i = 0; i < job.frames.size(); ++i) {
+    const KvKey& key = job.frames[i].first;
+    const quint32 length = lengths[static_cast<size_t>(i)];
+    if (job.frames[i].second) {
+      auto it = m_layout.find(key);
+      if (it != m_layout.end()) {
+        *it = KvSlot{offset, length};
+        ++m_superseded;
+      } else {
+        m_layout.insert(key, KvSlot{offset, length});
+      }
+    } else if (m_layout.remove(key) > 0) {
+      ++m_superseded;
+    }
+    offset += length;
+  }
+  m_end = offset;
+  return true;
+}
+
+bool KvWriter::clear(QString* error) {
+  if (m_broken || !m_data || !m_data->isOpen() || !m_data->truncate(0)) {
+    *error = m_data ? m_data->errorString() : QStringLiteral("The box file is not open.");
+    return false;
+  }
+  m_layout.clear();
+  m_end = 0;
+  m_superseded = 0;
+  return true;
+}
+
+bool KvWriter::compact(QString* error) {
+  if (m_broken || !m_data || !m_data->isOpen()) {
+    *error = QStringLiteral("Could not compact box: its file is not open.");
+    return false;
+  }
+  std::vector<std::pair<KvKey, KvSlot>> live;
+  live.reserve(static_cast<size_t>(m_layout.size()));
+  for (auto it = m_layout.cbegin(); it != m_layout.cend(); ++it) live.emplace_back(it.key(), it.value());
+  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.second.offset < b.second.offset; });
+
+  KvFile out;
+  if (!out.open(m_paths.compaction, true, true)) {
+    *error = QStringLiteral("Could not compact box: ") + out.errorString();
+    return false;
+  }
+  // Frames are copied byte for byte through a fixed buffer; a frame may span several refills.
+  QByteArray buffer(kCompactionBuffer, Qt::Uninitialized);
+  qint64 filled = 0;
+  qint64 written = 0;
+  const auto drain = [&]() {
+    if (filled == 0) return true;
+    if (!out.writeAt(written, buffer.constData(), filled)) return false;
+    written += filled;
+    filled = 0;
+    return true;
+  };
+  for (const auto& [key, slot] : live) {
+    qint64 done = 0;
+    while (done < slot.length) {
+      if (filled == kCompactionBuffer && !drain()) {
+        *error = QStringLiteral("Could not compact box: ") + out.errorString();
+        return false;  // the compaction file stays behind; the next open removes it
+      }
+      const qint64 want = qMin<qint64>(slot.length - done, kCompactionBuffer - filled);
+      const qint64 got = m_data->readAt(slot.offset + done, buffer.data() + filled, want);
+      if (got != want) {
+        *error = got < 0 ? QStringLiteral("Could not compact box: ") + m_data->errorString()
+                         : QStringLiteral("Could not compact box: Unexpected EOF.");
+        return false;
+      }
+      filled += got;
+      done += got;
+    }
+  }
+  if (!drain() || !out.sync()) {
+    *error = QStringLiteral("Could not compact box: ") + out.errorString();
+    return false;
+  }
+  out.close();
+
+  // The compaction file is complete and on disk; only now does it replace the data file.
+  m_data->close();
+  QString moveError;
+  const bool moved = kvReplaceFile(m_paths.compaction, m_paths.data, &moveError);
+  if (moved) kvSyncFolder(m_paths.folder);
+  if (!m_data->open(m_paths.data, false)) {
+    m_broken = true;
+    *error = QStringLiteral("Could not compact box: ") + m_data->errorString();
+    return false;
+  }
+  if (!moved) {
+    *error = QStringLiteral("Could not compact box: ") + moveError;
+    return false;
+  }
+  qint64 offset = 0;
+  for (const auto& [key, slot] : live) {
+    m_layout[key] = KvSlot{offset, slot.length};
+    offset += slot.length;
+  }
+  m_end = offset;
+  m_superseded = 0;
+  ++m_compactions;
+  return true;
+}

@@ -1,0 +1,158 @@
+#include "repositories/StorageRepository.h"
+
+#include <QLoggingCategory>
+
+#include "platform/kvstore/KvEngine.h"
+#include "platform/kvstore/KvStore.h"
+#include "shared/config/Globals.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "norvane.storage")
+
+namespace {
+
+// A value read where text is expected. Only foreign data holds anything else, since every writer of
+// this program writes text; scalars and text lists still read as the text they stand for.
+QString asText(const KvValue& value) {
+  switch (value.type()) {
+    case KvType::text:
+      return value.toText();
+    case KvType::null:
+      return QString();
+    case KvType::integer:
+      return QString::number(value.toInteger());
+    case KvType::real:
+      return QString::number(value.toReal(), 'g', QLocale::FloatingPointShortest);
+    case KvType::boolean:
+      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case KvType::bigInt:
+      return QString::fromLatin1(value.rawBytes());
+    case KvType::textList:
+      return value.toTextList().join(QLatin1Char(','));
+    default:
+      return QString();
+  }
+}
+
+void save(const std::shared_ptr<KvStore>& store, const char* which, const QString& key, const KvValue& value) {
+  if (!store) {
+    qCWarning(lcStorage) << "cannot save" << key << "- the" << which << "store is not open";
+    return;
+  }
+  if (const KvStatus status = store->put(key, value); !status) {
+    qCWarning(lcStorage).noquote() << "cannot save" << key << ":" << status.error;
+  }
+}
+
+QString listKey(ContentsType type, const QString& prefix, bool withEpisods) {
+  switch (type) {
+    case ContentsType::movie:
+      return prefix + QStringLiteral("-movies");
+    case ContentsType::series:
+      return prefix + QStringLiteral("-series");
+    case ContentsType::channel:
+      return prefix + QStringLiteral("-channels");
+    case ContentsType::episod:
+      return withEpisods ? prefix + QStringLiteral("-episods") : QString();
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
+
+StorageRepository::StorageRepository() = default;
+StorageRepository::~StorageRepository() = default;
+
+QString StorageRepository::coreStoreName() {
+  return QStringLiteral("norvane-core");
+}
+
+QString StorageRepository::setBoxName(const QString& playlistId) {
+  QString name = QStringLiteral("talv-");
+  for (QChar c : playlistId) {
+    if (c.isLetter() || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('_')) name.append(c);
+  }
+  return name;
+}
+
+QCoro::Task<bool> StorageRepository::initCoreStorage() {
+  const KvOpenResult opened = co_await KvEngine::open(coreStoreName(), globals().dataFolder);
+  if (!opened) {
+    qCWarning(lcStorage).noquote() << "cannot open the core store:" << opened.message;
+    co_return false;
+  }
+  m_coreStore = opened.store;
+  co_return true;
+}
+
+QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) {
+  const KvOpenResult opened = co_await KvEngine::open(setBoxName(playlistId), globals().dataFolder);
+  if (!opened) {
+    qCWarning(lcStorage).noquote() << "cannot open the store of playlist" << playlistId << ":" << opened.message;
+    co_return false;
+  }
+  m_dataStore = opened.store;
+  co_return true;
+}
+
+QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
+  if (!m_coreStore) return defaultVal;
+  const auto value = m_coreStore->get(key);
+  if (!value) return defaultVal;
+  if (!value->isText()) {
+    qCWarning(lcStorage) << "core value" << key << "is not text but" << kvTypeName(value->type());
+    return defaultVal;
+  }
+  return value->toText();
+}
+
+void StorageRepository::saveCoreData(const QString& key, const QString& value) {
+  save(m_coreStore, "core", key, KvValue::text(value));
+}
+
+QString StorageRepository::getStringData(const QString& key) const {
+  if (!m_dataStore) return QString();
+  const auto value = m_dataStore->get(key);
+  return value ? asText(*value) : QString();
+}
+
+void StorageRepository::saveStringData(const QString& key, const QString& value) {
+  save(m_dataStore, "playlist", key, KvValue::text(value));
+}
+
+QStringList StorageRepository::getListData(const QString& key) const {
+  return getStringData(key).split(QLatin1Char(','));
+}
+
+void StorageRepository::saveListData(const QString& key, const QStringList& list) {
+  saveStringData(key, list.join(QLatin1Char(',')));
+}
+
+QStringList StorageRepository::splitList(const QString& key) const {
+  if (key.isEmpty()) return {};
+  const QString text = getStringData(key);
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+}
+
+QStringList StorageRepository::getLockedCategories(ContentsType type) const {
+  return splitList(listKey(type, QStringLiteral("locked"), false));
+}
+
+QStringList StorageRepository::getWatchedContents(ContentsType type) const {
+  return splitList(listKey(type, QStringLiteral("watched"), true));
+}
+
+QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
+  return splitList(listKey(type, QStringLiteral("favorite"), true));
+}
+
+QByteArray StorageRepository::getRawData(const QString& key) const {
+  if (!m_dataStore) return QByteArray();
+  const auto value = m_dataStore->get(key);
+  if (!value || !value->isText()) return QByteArray();
+  return value->rawBytes();
+}
+
+void StorageRepository::saveRawData(const QString& key, const QByteArray& utf8) {
+  save(m_dataStore, "playlist", key, KvValue::textUtf8(utf8));
+}

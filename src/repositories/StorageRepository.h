@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "shared/utils/ContentsType.h"
+
+class KvStore;
+
+// Everything the program remembers between runs goes through this service: the core store, shared
+// by all playlists and opened at start-up, and the store of the selected playlist. Every value is
+// text; lists are their items joined with ",".
+class StorageRepository {
+ public:
+  StorageRepository();
+  ~StorageRepository();
+
+  // Name of the core store in the data folder.
+  static QString coreStoreName();
+  // "talv-" and the playlist id, keeping only letters, digits, "-" and "_" so that the name stays a
+  // plain file name in the data folder.
+  static QString setBoxName(const QString& playlistId);
+
+  // Opens the core store in the data folder; false when it cannot be opened.
+  QCoro::Task<bool> initCoreStorage();
+  // Opens the selected playlist's store and makes it the per-playlist store; the previous one stays
+  // open. On failure the previous selection is kept and false is returned.
+  QCoro::Task<bool> initDataStroage(const QString& playlistId);
+
+  // Core store text, `defaultVal` when the key is missing (or its value is not text).
+  QString getCoreData(const QString& key, const QString& defaultVal = QString()) const;
+  void saveCoreData(const QString& key, const QString& value);
+
+  // Per-playlist store text, the empty text when missing.
+  QString getStringData(const QString& key) const;
+  void saveStringData(const QString& key, const QString& value);
+  // The per-playlist value as text split at ","; a missing key gives one empty item.
+  QStringList getListData(const QString& key) const;
+  void saveListData(const QString& key, const QStringList& list);
+
+  // Per-type lists of the playlist; the empty text and a missing key give the empty list, and a
+  // type without such a list gives the empty list.
+  QStringList getLockedCategories(ContentsType type) const;
+  QStringList getWatchedContents(ContentsType type) const;
+  QStringList getFavoriteContents(ContentsType type) const;
+
+  // The catalogue cache: a per-playlist text value as UTF-8 bytes, without conversion or copy
+  // (empty when missing), and its writer.
+  QByteArray getRawData(const QString& key) const;
+  void saveRawData(const QString& key, const QByteArray& utf8);
+
+  std::shared_ptr<KvStore> coreStore() const { return m_coreStore; }
+  std::shared_ptr<KvStore> dataStore() const { return m_dataStore; }
+
+ private:
+  QStringList splitList(const QString& key) const;
+
+  std::shared_ptr<KvStore> m_coreStore;
+  std::shared_ptr<KvStore> m_dataStore;
+};
