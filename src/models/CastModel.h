@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/json/JsonValue.h"
+
+// Address of a TMDB picture: "https://", the image host, the size segment, then the path.
+QString tmdbImageUrl(const QString& path);
+
+// A cast member from TMDB.
+struct CastModel {
+  QString id;
+  QString name;
+  QString icon;
+
+  static std::shared_ptr<CastModel> fromJson(const json::Object& map);
+};
+
+using CastPtr = std::shared_ptr<CastModel>;

@@ -1,0 +1,240 @@
+#include "platform/json/JsonParser.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+
+namespace json {
+
+namespace od = simdjson::ondemand;
+
+struct Parser::Impl {
+  od::parser parser;
+  // Padded copy of a text whose own buffer lacks simdjson's read-ahead padding; kept between calls.
+  std::unique_ptr<char[]> padded;
+  size_t paddedCapacity = 0;
+  // Interned strings of the current forEachObject call, keyed by their UTF-8 bytes.
+  QHash<QByteArray, QString> interned;
+
+  // A view of `text` that simdjson may read past the end of.
+  simdjson::padded_string_view view(const QByteArray& text) {
+    const size_t size = size_t(text.size());
+    const size_t capacity = text.capacity() > 0 ? size_t(text.capacity()) : 0;
+    if (capacity >= size + simdjson::SIMDJSON_PADDING + 1) {
+      return simdjson::padded_string_view(text.constData(), size, capacity);
+    }
+    if (paddedCapacity < size + simdjson::SIMDJSON_PADDING) {
+      paddedCapacity = size + simdjson::SIMDJSON_PADDING;
+      padded.reset(new char[paddedCapacity]);
+    }
+    if (size > 0) std::memcpy(padded.get(), text.constData(), size);
+    std::memset(padded.get() + size, 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(padded.get(), size, paddedCapacity);
+  }
+
+  QString string(std::string_view utf8, bool intern) {
+    if (!intern) return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
+    auto it = interned.constFind(key);
+    if (it != interned.constEnd()) return it.value();
+    QString made = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    interned.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), made);
+    return made;
+  }
+
+  // Builds the Value of the current element (a value or the document root).
+  template <class Node>
+  simdjson::error_code materialise(Node& node, Value& out, bool intern) {
+    od::json_type type;
+    if (auto error = node.type().get(type)) return error;
+    switch (type) {
+      case od::json_type::null: {
+        bool isNull = false;
+        if (auto error = node.is_null().get(isNull)) return error;
+        if (!isNull) return simdjson::INCORRECT_TYPE;
+        out = Value();
+        return simdjson::SUCCESS;
+      }
+      case od::json_type::boolean: {
+        bool b = false;
+        if (auto error = node.get_bool().get(b)) return error;
+        out = Value(b);
+        return simdjson::SUCCESS;
+      }
+      case od::json_type::string: {
+        std::string_view s;
+        if (auto error = node.get_string().get(s)) return error;
+        out = Value(string(s, intern));
+        return simdjson::SUCCESS;
+      }
+      case od::json_type::number:
+        return number(node, out);
+      case od::json_type::array: {
+        od::array array;
+        if (auto error = node.get_array().get(array)) return error;
+        Array elements;
+        for (auto element : array) {
+          od::value v;
+          if (auto error = element.get(v)) return error;
+          Value made;
+          if (auto error = materialise(v, made, false)) return error;
+          elements.push_back(std::move(made));
+        }
+        out = Value(std::move(elements));
+        return simdjson::SUCCESS;
+      }
+      case od::json_type::object: {
+        od::object object;
+        if (auto error = node.get_object().get(object)) return error;
+        Object members;
+        for (auto field : object) {
+          std::string_view key;
+          if (auto error = field.unescaped_key().get(key)) return error;
+          Member member{QString::fromUtf8(key.data(), qsizetype(key.size())), Value()};
+          od::value v;
+          if (auto error = field.value().get(v)) return error;
+          if (auto error = materialise(v, member.value, false)) return error;
+          members.push_back(std::move(member));
+        }
+        out = Value(std::move(members));
+        return simdjson::SUCCESS;
+      }
+    }
+    return simdjson::INCORRECT_TYPE;
+  }
+
+  template <class Node>
+  simdjson::error_code number(Node& node, Value& out) {
+    od::number_type kind;
+    if (auto error = node.get_number_type().get(kind)) return error;
+    switch (kind) {
+      case od::number_type::signed_integer: {
+        int64_t i = 0;
+        if (auto error = node.get_int64().get(i)) return error;
+        out = Value(qint64(i));
+        return simdjson::SUCCESS;
+      }
+      case od::number_type::unsigned_integer: {
+        uint64_t u = 0;
+        if (!node.get_uint64().get(u)) {
+          out = Value::unsignedInteger(u);
+          return simdjson::SUCCESS;
+        }
+        // Beyond 64 bits: keep the digits as written.
+        std::string_view token;
+        if (auto error = rawToken(node, token)) return error;
+        size_t end = 0;
+        while (end < token.size() && token[end] >= '0' && token[end] <= '9') ++end;
+        if (end == 0) return simdjson::NUMBER_ERROR;
+        out = Value::bigInteger(QString::fromLatin1(token.data(), qsizetype(end)));
+        return simdjson::SUCCESS;
+      }
+      case od::number_type::floating_point_number: {
+        double d = 0;
+        if (auto error = node.get_double().get(d)) return error;
+        out = Value(d);
+        return simdjson::SUCCESS;
+      }
+    }
+    return simdjson::NUMBER_ERROR;
+  }
+
+  static simdjson::error_code rawToken(od::value& node, std::string_view& out) {
+    out = node.raw_json_token();
+    return simdjson::SUCCESS;
+  }
+  static simdjson::error_code rawToken(od::document& node, std::string_view& out) {
+    return node.raw_json_token().get(out);
+  }
+
+  // True when nothing but white space follows the root value that was just read.
+  static bool atEnd(od::document& doc) {
+    const char* location = nullptr;
+    return doc.current_location().get(location) == simdjson::OUT_OF_BOUNDS;
+  }
+};
+
+Parser::Parser() : m_impl(std::make_unique<Impl>()) {}
+
+Parser::~Parser() = default;
+
+std::optional<Value> Parser::parse(const QByteArray& text) {
+  od::document doc;
+  if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return std::nullopt;
+  Value out;
+  if (m_impl->materialise(doc, out, false)) return std::nullopt;
+  if (!Impl::atEnd(doc)) return std::nullopt;
+  return out;
+}
+
+std::optional<QByteArray> Parser::stringContent(const QByteArray& text) {
+  od::document doc;
+  if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return std::nullopt;
+  od::json_type type;
+  if (doc.type().get(type) || type != od::json_type::string) return std::nullopt;
+  std::string_view s;
+  if (doc.get_string().get(s)) return std::nullopt;
+  QByteArray content(s.data(), qsizetype(s.size()));
+  if (!Impl::atEnd(doc)) return std::nullopt;
+  return content;
+}
+
+Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const Field> fields,
+                                         const std::function<bool(const Slots&)>& each) {
+  struct ClearInterned {
+    QHash<QByteArray, QString>& table;
+    ~ClearInterned() { table.clear(); }
+  } clearInterned{m_impl->interned};
+
+  od::document doc;
+  if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return ListStatus::invalid;
+  od::json_type type;
+  if (doc.type().get(type)) return ListStatus::invalid;
+  if (type != od::json_type::array) {
+    // Read the value anyway so that text that is not JSON at all is told apart from another shape.
+    Value ignored;
+    if (m_impl->materialise(doc, ignored, false) || !Impl::atEnd(doc)) return ListStatus::invalid;
+    return ListStatus::notArray;
+  }
+  od::array array;
+  if (doc.get_array().get(array)) return ListStatus::invalid;
+
+  Slots found(fields.size());
+  for (auto element : array) {
+    od::value item;
+    if (element.get(item)) return ListStatus::invalid;
+    od::json_type itemType;
+    if (item.type().get(itemType)) return ListStatus::invalid;
+    if (itemType != od::json_type::object) return ListStatus::notObject;
+    od::object object;
+    if (item.get_object().get(object)) return ListStatus::invalid;
+    for (auto& slot : found) slot.reset();
+    for (auto field : object) {
+      std::string_view key;
+      if (field.unescaped_key().get(key)) return ListStatus::invalid;
+      size_t index = 0;
+      for (; index < fields.size(); ++index) {
+        const QLatin1StringView name = fields[index].name;
+        if (size_t(name.size()) == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) break;
+      }
+      od::value v;
+      if (field.value().get(v)) return ListStatus::invalid;
+      if (index == fields.size()) continue;  // not asked for: simdjson skips it
+      Value made;
+      if (m_impl->materialise(v, made, fields[index].intern)) return ListStatus::invalid;
+      found[index] = std::move(made);
+    }
+    if (!each(found)) return ListStatus::stopped;
+  }
+  if (!Impl::atEnd(doc)) return ListStatus::invalid;
+  return ListStatus::ok;
+}
+
+void Parser::releaseMemory() {
+  m_impl->parser = od::parser();
+  m_impl->padded.reset();
+  m_impl->paddedCapacity = 0;
+  m_impl->interned.clear();
+}
+
+}  // namespace json
