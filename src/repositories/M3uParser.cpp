@@ -1,0 +1,284 @@
+#include "repositories/M3uParser.h"
+
+#include <QHash>
+
+namespace m3u {
+
+namespace {
+
+constexpr std::string_view kTvgName = "tvg-name=\"";
+constexpr std::string_view kTvgLogo = "tvg-logo=\"";
+constexpr std::string_view kGroupTitle = "group-title=\"";
+
+// First match of `<attr>"([^"]*)"`: the opening text, then everything up to the next quote.
+Capture quotedAttribute(std::string_view line, std::string_view opening) {
+  const size_t at = line.find(opening);
+  if (at == std::string_view::npos) return {};
+  const size_t start = at + opening.size();
+  const size_t close = line.find('"', start);
+  // A later occurrence cannot match either: its own closing quote would have to come after this one.
+  if (close == std::string_view::npos) return {};
+  return {true, line.substr(start, close - start)};
+}
+
+// Length of the run of characters a regular-expression dot matches from `start`: up to LF, CR,
+// U+2028 or U+2029 (E2 80 A8 / E2 80 A9 in UTF-8) or the end.
+size_t dotRun(std::string_view line, size_t start) {
+  size_t i = start;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == '\n' || c == '\r') break;
+    if (c == '\xE2' && i + 2 < line.size() && line[i + 1] == '\x80' &&
+        (line[i + 2] == '\xA8' || line[i + 2] == '\xA9')) {
+      break;
+    }
+    ++i;
+  }
+  return i - start;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+bool hasHttp(std::string_view line) {
+  return contains(line, "http:") || contains(line, "https:");
+}
+
+}  // namespace
+
+Capture tvgName(std::string_view line) {
+  return quotedAttribute(line, kTvgName);
+}
+
+Capture tvgLogo(std::string_view line) {
+  return quotedAttribute(line, kTvgLogo);
+}
+
+Capture groupTitle(std::string_view line) {
+  return quotedAttribute(line, kGroupTitle);
+}
+
+Capture nameAfterGroup(std::string_view line) {
+  size_t from = 0;
+  for (;;) {
+    const size_t at = line.find(kGroupTitle, from);
+    if (at == std::string_view::npos) return {};
+    const size_t close = line.find('"', at + kGroupTitle.size());
+    if (close == std::string_view::npos) return {};
+    // The attribute must be followed by a comma and at least one more character on the line;
+    // otherwise the search goes on from the next position, as a regular expression's would.
+    if (close + 1 < line.size() && line[close + 1] == ',') {
+      const size_t run = dotRun(line, close + 2);
+      if (run > 0) return {true, line.substr(close + 2, run)};
+    }
+    from = at + 1;
+  }
+}
+
+std::optional<std::string_view> streamUrl(std::string_view entry) {
+  const size_t firstBreak = entry.find('\n');
+  if (firstBreak == std::string_view::npos) return std::nullopt;
+  const size_t lineOneEnd = entry.find('\n', firstBreak + 1);
+  const std::string_view lineOne = entry.substr(
+      firstBreak + 1, lineOneEnd == std::string_view::npos ? std::string_view::npos : lineOneEnd - firstBreak - 1);
+  if (hasHttp(lineOne)) return lineOne;
+  std::optional<std::string_view> last;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = entry.find('\n', start);
+    const std::string_view line =
+        entry.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (hasHttp(line)) last = line;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return last;
+}
+
+Kind classify(std::string_view url) {
+  // "/movies" and "==movie==" are covered by "/movie" and "=movie".
+  if (contains(url, "/movie") || contains(url, "vod") || contains(url, "=movie")) return Kind::movie;
+  if (contains(url, "/series/")) return Kind::series;
+  return Kind::channel;
+}
+
+size_t seasonMarker(std::string_view name) {
+  for (size_t i = 0; i + 2 < name.size(); ++i) {
+    if (name[i] == 'S' && name[i + 1] >= '0' && name[i + 1] <= '9' && name[i + 2] >= '0' && name[i + 2] <= '9') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace m3u
+
+namespace {
+
+QString fromUtf8(std::string_view bytes) {
+  return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The categories of one kind, in the order they are first met. Each category text is made once and
+// shared by the category record and every item in it.
+class CategoryIndex {
+ public:
+  explicit CategoryIndex(QList<CategoryPtr>& list) : m_list(list) {}
+
+  QString add(std::string_view text) {
+    auto it = m_known.constFind(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    if (it != m_known.constEnd()) return it.value();
+    const QString made = fromUtf8(text);
+    m_known.insert(QByteArray(text.data(), qsizetype(text.size())), made);
+    m_list.append(CategoryModel::make(made, made));
+    return made;
+  }
+
+ private:
+  QList<CategoryPtr>& m_list;
+  QHash<QByteArray, QString> m_known;
+};
+
+bool marked(const QSet<QString>& set, const QString& key) {
+  return !set.isEmpty() && set.contains(key);
+}
+
+void insertPseudoCategories(QList<CategoryPtr>& list, const QString& firstId, const QString& firstTitle) {
+  if (list.isEmpty()) return;
+  list.prepend(CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
+  list.prepend(CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
+  list.prepend(CategoryModel::make(firstId, firstTitle));
+}
+
+}  // namespace
+
+CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
+  CatalogLists out;
+  constexpr std::string_view kMarker = "#EXTINF:";
+  size_t at = text.find(kMarker);
+  if (at == std::string_view::npos || text.find("tvg-") == std::string_view::npos) return out;
+
+  CategoryIndex movieCategories(out.movieCategories);
+  CategoryIndex seriesCategories(out.seriesCategories);
+  CategoryIndex channelCategories(out.channelCategories);
+  const QString unknown = QStringLiteral("Unknown");
+
+  for (qint64 index = 0; at != std::string_view::npos; ++index) {
+    const size_t start = at + kMarker.size();
+    at = text.find(kMarker, start);
+    const std::string_view entry =
+        text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+
+    const size_t lineBreak = entry.find('\n');
+    if (lineBreak == std::string_view::npos) continue;  // one line only
+    const auto url = m3u::streamUrl(entry);
+    if (!url) continue;
+    const std::string_view line = entry.substr(0, lineBreak);
+
+    std::string_view name;
+    const m3u::Capture first = m3u::tvgName(line);
+    if (first.found && !first.text.empty()) {
+      name = first.text;
+    } else {
+      name = m3u::nameAfterGroup(line).text;
+    }
+    const std::string_view logo = m3u::tvgLogo(line).text;
+    const std::string_view group = m3u::groupTitle(line).text;
+
+    const m3u::Kind kind = m3u::classify(*url);
+    // Series and channels are filed under the group's text before its first comma.
+    std::string_view category = group.empty() ? std::string_view("Uncategorized") : group;
+    if (kind != m3u::Kind::movie) category = category.substr(0, category.find(','));
+    // The group capture cannot hold a quote, so there is no quote to remove from the category.
+
+    const QString id = QString::number(index);
+    switch (kind) {
+      case m3u::Kind::movie: {
+        const QString categoryId = movieCategories.add(category);
+        auto movie = std::make_shared<ContentModel>();
+        movie->id = id;
+        movie->categoryId = categoryId;
+        movie->title = name.empty() ? unknown : fromUtf8(name);
+        movie->icon = fromUtf8(logo);
+        movie->rating = QStringLiteral("0.0");
+        movie->added = QStringLiteral("0");
+        movie->m3uUrl = fromUtf8(*url);
+        movie->liked = marked(marks.favoriteMovies, id);
+        movie->watched = marked(marks.watchedMovies, id);
+        out.movies.append(std::move(movie));
+        break;
+      }
+      case m3u::Kind::channel: {
+        const QString categoryId = channelCategories.add(category);
+        auto channel = std::make_shared<ChannelModel>();
+        channel->id = id;
+        QString title = name.empty() ? unknown : fromUtf8(name);
+        if (title.contains(QLatin1Char('='))) title.remove(QLatin1Char('='));
+        channel->title = std::move(title);
+        channel->icon = fromUtf8(logo);
+        channel->containerExtension = QStringLiteral("ts");
+        channel->categoryId = categoryId;
+        channel->m3uUrl = fromUtf8(*url);
+        channel->liked = marked(marks.favoriteChannels, id);
+        channel->watched = marked(marks.watchedChannels, id);
+        out.channels.append(std::move(channel));
+        break;
+      }
+      case m3u::Kind::series: {
+        const size_t marker = m3u::seasonMarker(name);
+        if (marker == std::string_view::npos) continue;
+        const int number = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
+        const QString seasonNumber = QString::number(number);
+        QString seriesTitle = fromUtf8(name.substr(0, marker));
+        QString seriesId = seriesTitle;
+        seriesId.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+
+        auto episode = std::make_shared<EpisodModel>();
+        episode->id = id;
+        episode->seriesId = seriesId;
+        episode->title = fromUtf8(name);
+        episode->icon = fromUtf8(logo);
+        episode->season = seasonNumber;
+        episode->extension = QStringLiteral("mp4");
+        episode->duration = QStringLiteral("0");
+        episode->m3uUrl = fromUtf8(*url);
+        if (!marks.favoriteEpisods.isEmpty() || !marks.watchedEpisods.isEmpty()) {
+          const QString key = seriesId + QLatin1Char('-') + id;
+          episode->liked = marked(marks.favoriteEpisods, key);
+          episode->watched = marked(marks.watchedEpisods, key);
+        }
+
+        const QString categoryId = seriesCategories.add(category);
+        // Consecutive entries of one series share its record; an interrupted run starts a new one.
+        if (out.series.isEmpty() || out.series.last()->id != seriesId) {
+          auto series = std::make_shared<ContentModel>();
+          series->id = seriesId;
+          series->categoryId = categoryId;
+          series->title = seriesTitle.isEmpty() ? unknown : std::move(seriesTitle);
+          series->rating = QStringLiteral("0.0");
+          series->added = QStringLiteral("0");
+          series->liked = marked(marks.favoriteSeries, seriesId);
+          series->watched = marked(marks.watchedSeries, seriesId);
+          series->seasons.emplace();
+          series->episods.emplace();
+          out.series.append(std::move(series));
+        }
+        ContentModel& current = *out.series.last();
+        if (current.seasons->isEmpty() || current.seasons->last()->seasonNumber != seasonNumber) {
+          auto season = std::make_shared<SeasonModel>();
+          season->title = QStringLiteral("Season ") + seasonNumber;
+          season->seasonNumber = seasonNumber;
+          current.seasons->append(std::move(season));
+        }
+        current.episods->append(std::move(episode));
+        break;
+      }
+    }
+  }
+
+  insertPseudoCategories(out.movieCategories, QStringLiteral("continue-watching"), QStringLiteral("Resume to Watch"));
+  insertPseudoCategories(out.seriesCategories, QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
+  insertPseudoCategories(out.channelCategories, QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
+  return out;
+}
