@@ -1,0 +1,234 @@
+#include "blocs/localization/AppLocalizations.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <algorithm>
+
+namespace {
+
+const QString kEnglish = QStringLiteral("en");
+const QString kPortuguese = QStringLiteral("pt");
+const QString kBrazilianPortuguese = QStringLiteral("pt_BR");
+
+// The tables in the order of the supported-locale list.
+const QStringList& supportedCodes() {
+  static const QStringList codes = {
+      QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
+      QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
+      QStringLiteral("it"), QStringLiteral("sr"), QStringLiteral("hi"),    QStringLiteral("de"), QStringLiteral("he"),
+      QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
+      QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
+  return codes;
+}
+
+// ISO 639 codes withdrawn in favour of newer ones; systems and stored settings still carry them.
+const QHash<QString, QString>& deprecatedLanguages() {
+  static const QHash<QString, QString> map = {{QStringLiteral("in"), QStringLiteral("id")},
+                                              {QStringLiteral("iw"), QStringLiteral("he")},
+                                              {QStringLiteral("ji"), QStringLiteral("yi")},
+                                              {QStringLiteral("jw"), QStringLiteral("jv")},
+                                              {QStringLiteral("mo"), QStringLiteral("ro")}};
+  return map;
+}
+
+// ISO 3166 country codes withdrawn in favour of newer ones.
+const QHash<QString, QString>& deprecatedCountries() {
+  static const QHash<QString, QString> map = {
+      {QStringLiteral("BU"), QStringLiteral("MM")}, {QStringLiteral("DD"), QStringLiteral("DE")},
+      {QStringLiteral("FX"), QStringLiteral("FR")}, {QStringLiteral("TP"), QStringLiteral("TL")},
+      {QStringLiteral("YD"), QStringLiteral("YE")}, {QStringLiteral("ZR"), QStringLiteral("CD")}};
+  return map;
+}
+
+struct LocaleParts {
+  QString language;  // lower case, deprecated codes mapped
+  QString country;   // upper case, deprecated codes mapped; empty when absent
+};
+
+// Splits "ll", "ll_CC", "ll-Scrp-CC", "ll_CC.UTF-8" or "ll_CC@modifier" into language and country.
+LocaleParts splitLocale(const QString& localeName) {
+  QString name = localeName.trimmed();
+  const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+  if (cut >= 0) name.truncate(cut);
+  const QStringList parts = name.split(QRegularExpression(QStringLiteral("[_-]")), Qt::SkipEmptyParts);
+  LocaleParts result;
+  if (parts.isEmpty()) return result;
+  result.language = AppLocalizations::canonicalLanguage(parts.first());
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    const QString& part = parts.at(i);
+    const bool region =
+        (part.size() == 2 && part.at(0).isLetter() && part.at(1).isLetter()) ||
+        (part.size() == 3 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); }));
+    if (region) {
+      const QString country = part.toUpper();
+      result.country = deprecatedCountries().value(country, country);
+      break;
+    }
+  }
+  return result;
+}
+
+// The next table searched when `code` lacks a text.
+QString fallbackOf(const QString& code) {
+  if (code == kBrazilianPortuguese) return kPortuguese;
+  if (code == kEnglish) return {};
+  return kEnglish;
+}
+
+}  // namespace
+
+AppLocalizations::AppLocalizations() : m_language(kEnglish) {
+  if (QTranslator* english = catalogue(kEnglish)) m_chain = {english};
+  installChain();
+}
+
+AppLocalizations::~AppLocalizations() = default;
+
+AppLocalizations* AppLocalizations::instance() {
+  // Lives for the whole process and is never destroyed: QML engines and the application object
+  // may refer to it until the very end.
+  static AppLocalizations* const localizations = new AppLocalizations;
+  return localizations;
+}
+
+AppLocalizations* AppLocalizations::create(QQmlEngine* qmlEngine, QJSEngine* /*jsEngine*/) {
+  AppLocalizations* localizations = instance();
+  QJSEngine::setObjectOwnership(localizations, QJSEngine::CppOwnership);
+  attachEngine(qmlEngine);
+  return localizations;
+}
+
+QString AppLocalizations::text(const QString& key) {
+  const QByteArray id = key.toUtf8();
+  for (QTranslator* table : instance()->m_chain) {
+    const QString found = table->translate(nullptr, id.constData());
+    if (!found.isEmpty()) return found;
+  }
+  return key;
+}
+
+QString AppLocalizations::withVersion(const QString& text, const QString& version) {
+  QString result = text;
+  return result.replace(QLatin1String(kVersionPlaceholder), version);
+}
+
+QStringList AppLocalizations::supportedLanguages() {
+  return supportedCodes();
+}
+
+QString AppLocalizations::canonicalLanguage(const QString& language) {
+  const QString lower = language.trimmed().toLower();
+  return deprecatedLanguages().value(lower, lower);
+}
+
+QString AppLocalizations::resolve(const QString& localeName) {
+  const LocaleParts parts = splitLocale(localeName);
+  if (parts.language == kPortuguese && parts.country == QLatin1String("BR")) return kBrazilianPortuguese;
+  // pt_BR is the only table named with a country; every other table is named by its language alone.
+  if (supportedCodes().contains(parts.language)) return parts.language;
+  return {};
+}
+
+bool AppLocalizations::isRightToLeft(const QString& localeName) {
+  const QString code = resolve(localeName);
+  return code == QLatin1String("ar") || code == QLatin1String("he");
+}
+
+QLocale AppLocalizations::localeFor(const QString& localeName) {
+  const QString code = resolve(localeName);
+  if (code.isEmpty()) return QLocale(QLocale::English);
+  if (code == kBrazilianPortuguese) return QLocale(QLocale::Portuguese, QLocale::Brazil);
+  if (code == kPortuguese) return QLocale(QLocale::Portuguese, QLocale::Portugal);
+  return QLocale(code);
+}
+
+QString AppLocalizations::languageName(const QString& code) {
+  static const QHash<QString, QString> names = {{QStringLiteral("ar"), QStringLiteral("Arabic")},
+                                                {QStringLiteral("fr"), QStringLiteral("Français")},
+                                                {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
+                                                {QStringLiteral("pt"), QStringLiteral("Português")},
+                                                {QStringLiteral("es"), QStringLiteral("Español")},
+                                                {QStringLiteral("en"), QStringLiteral("English")},
+                                                {QStringLiteral("it"), QStringLiteral("Italiano")},
+                                                {QStringLiteral("de"), QStringLiteral("Deutsch")},
+                                                {QStringLiteral("th"), QStringLiteral("Thai")},
+                                                {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+                                                {QStringLiteral("el"), QStringLiteral("Ελληνικά")},
+                                                {QStringLiteral("sk"), QStringLiteral("Slovenčina")},
+                                                {QStringLiteral("da"), QStringLiteral("Dansk")},
+                                                {QStringLiteral("sr"), QStringLiteral("Српски")},
+                                                {QStringLiteral("hi"), QStringLiteral("हिन्दी")},
+                                                {QStringLiteral("he"), QStringLiteral("עברית")},
+                                                {QStringLiteral("pl"), QStringLiteral("Polski")},
+                                                {QStringLiteral("sq"), QStringLiteral("Shqip")},
+                                                {QStringLiteral("bg"), QStringLiteral("Български")},
+                                                {QStringLiteral("uk"), QStringLiteral("Українська")},
+                                                {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+                                                {QStringLiteral("id"), QStringLiteral("Bahasa Indonesia")},
+                                                {QStringLiteral("ru"), QStringLiteral("Русский")},
+                                                {QStringLiteral("sv"), QStringLiteral("Svenska")},
+                                                {QStringLiteral("zh"), QStringLiteral("中文")}};
+  return names.value(code);
+}
+
+QStringList AppLocalizations::languageChoices() {
+  return {
+      QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("pt"), QStringLiteral("es"),
+      QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"),    QStringLiteral("th"), QStringLiteral("tr"),
+      QStringLiteral("el"), QStringLiteral("sk"), QStringLiteral("da"),    QStringLiteral("sr"), QStringLiteral("hi"),
+      QStringLiteral("he"), QStringLiteral("pl"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
+      QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
+}
+
+bool AppLocalizations::setLanguage(const QString& localeName) {
+  const QString code = resolve(localeName);
+  const QString inForce = code.isEmpty() ? kEnglish : code;
+  QList<QTranslator*> chain;
+  for (QString table = inForce; !table.isEmpty(); table = fallbackOf(table)) {
+    if (QTranslator* loaded = catalogue(table)) chain.append(loaded);
+  }
+  const bool changed = inForce != m_language;
+  m_language = inForce;
+  m_chain = chain;
+  installChain();
+  if (changed) {
+    emit languageChanged();
+    m_engines.removeAll(nullptr);
+    for (const QPointer<QQmlEngine>& engine : std::as_const(m_engines)) engine->retranslate();
+  }
+  return !code.isEmpty();
+}
+
+void AppLocalizations::attachEngine(QQmlEngine* engine) {
+  if (!engine) return;
+  AppLocalizations* localizations = instance();
+  if (!localizations->m_engines.contains(engine)) localizations->m_engines.append(engine);
+}
+
+QTranslator* AppLocalizations::catalogue(const QString& code) {
+  for (const auto& table : m_catalogues) {
+    if (table->objectName() == code) return table.get();
+  }
+  auto table = std::make_unique<QTranslator>();
+  table->setObjectName(code);
+  if (!table->load(QStringLiteral(":/i18n/norvane_%1.qm").arg(code))) {
+    qWarning("AppLocalizations: no compiled catalogue for %s", qPrintable(code));
+    return nullptr;
+  }
+  m_catalogues.push_back(std::move(table));
+  return m_catalogues.back().get();
+}
+
+void AppLocalizations::installChain() {
+  if (!QCoreApplication::instance() || m_installed == m_chain) return;
+  for (QTranslator* table : std::as_const(m_installed)) QCoreApplication::removeTranslator(table);
+  m_installed.clear();
+  // The application searches the most recently installed translator first: install the fall-backs
+  // before the language itself.
+  for (auto it = m_chain.crbegin(); it != m_chain.crend(); ++it) {
+    QCoreApplication::installTranslator(*it);
+    m_installed.append(*it);
+  }
+}
