@@ -20,6 +20,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # runtime and tooling: display server for tests, test media, screenshots, artwork
   xvfb xauth ffmpeg mpv imagemagick librsvg2-bin fonts-roboto python3 curl ccache
+  # a private D-Bus daemon for the screen-saver tests
+  dbus-daemon
 )
 
 missing=()
