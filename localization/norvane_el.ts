@@ -260,7 +260,7 @@
     <message id="off">
         <source>Off</source>
         <extracomment>Track choice: no subtitles. Shown in capitals.</extracomment>
-        <translation>Ανενεργοί</translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message id="ok">
         <source>OK</source>

@@ -260,7 +260,7 @@
     <message id="off">
         <source>Off</source>
         <extracomment>Track choice: no subtitles. Shown in capitals.</extracomment>
-        <translation>Désactivés</translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="ok">
         <source>OK</source>
@@ -380,7 +380,7 @@
     </message>
     <message id="resume_plyaback_from_ast_position">
         <source>Resume playback from last position?</source>
-        <translation>Reprendre la lecture là où vous vous étiez arrêté&#xa0;?</translation>
+        <translation>Reprendre la lecture à partir de la dernière position&#xa0;?</translation>
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>

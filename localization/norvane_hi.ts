@@ -413,7 +413,7 @@
     </message>
     <message id="settings">
         <source>Settings</source>
-        <translation>सेटिंग</translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
@@ -461,7 +461,7 @@
     </message>
     <message id="subtitle_settings">
         <source>Subtitle Settings</source>
-        <translation>सबटाइटल सेटिंग</translation>
+        <translation>सबटाइटल सेटिंग्स</translation>
     </message>
     <message id="time_format">
         <source>Time Format</source>

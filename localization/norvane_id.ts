@@ -363,7 +363,7 @@
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <extracomment>Name of the watch-history list of a category column.</extracomment>
-        <translation>Baru Ditonton</translation>
+        <translation>Terakhir Ditonton</translation>
     </message>
     <message id="reload">
         <source>Reload</source>

@@ -285,7 +285,7 @@
     <message id="parent_account_password_changed">
         <source>Failed to change parent account password</source>
         <extracomment>Error message: changing the parental password FAILED.</extracomment>
-        <translation>Fjalëkalimi i kontrollit prindëror nuk u ndryshua dot</translation>
+        <translation>Ndryshimi i fjalëkalimit të kontrollit prindëror dështoi</translation>
     </message>
     <message id="parent_control">
         <source>Parental Control</source>
