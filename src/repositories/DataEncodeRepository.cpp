@@ -60,6 +60,12 @@ QString DataEncodeRepository::customEncode(const QString& text, int splitDraw, i
 }
 
 std::optional<QJsonValue> DataEncodeRepository::customDecode(QStringView value) const {
+  const auto text = customDecodeText(value);
+  if (!text) return std::nullopt;
+  return HttpResponse::parseJsonValue(*text);
+}
+
+std::optional<QByteArray> DataEncodeRepository::customDecodeText(QStringView value) const {
   const qsizetype n = value.size();
   if (n < 2) return std::nullopt;
   const int marker = alphabetIndex(value[n - 2]);
@@ -87,5 +93,5 @@ std::optional<QJsonValue> DataEncodeRepository::customDecode(QStringView value) 
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(*decoded);
   if (utf8.hasError()) return std::nullopt;
-  return HttpResponse::parseJsonValue(text.toUtf8());
+  return std::move(*decoded);
 }

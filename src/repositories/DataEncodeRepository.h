@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <QStringView>
@@ -52,6 +53,11 @@ class DataEncodeRepository {
   // The JSON value carried by `value`, or nothing when it holds no payload (too short, markers not
   // in the alphabet, invalid Base64, invalid UTF-8 or invalid JSON).
   std::optional<QJsonValue> customDecode(QStringView value) const;
+
+  // The UTF-8 text carried by `value` before it is read as JSON (for callers with their own JSON
+  // reader); nothing under the same conditions as customDecode, except that the text is not
+  // checked to be JSON.
+  std::optional<QByteArray> customDecodeText(QStringView value) const;
 
   // `count` characters, each drawn uniformly from the alphabet.
   QString randomString(int count) const;

@@ -1,0 +1,170 @@
+#include "repositories/PlayerRepository.h"
+
+#include <QDateTime>
+
+#include "models/ProgramModel.h"
+#include "repositories/StorageRepository.h"
+#include "shared/config/Globals.h"
+
+namespace {
+
+const QString kSubtitleSize = QStringLiteral("subtitle-size");
+const QString kSubtitleColor = QStringLiteral("subtitle-color");
+const QString kSubtitleBackground = QStringLiteral("subtitle-background-color");
+const QString kSubtitleEnabled = QStringLiteral("subtitle-enabled");
+const QString kPipPosition = QStringLiteral("pip-position");
+const QString kContinueMovies = QStringLiteral("continue-watch-movies");
+const QString kContinueEpisods = QStringLiteral("continue-watch-episods");
+
+constexpr double kDefaultSubtitleSize = 40.0;
+constexpr quint32 kDefaultTextColor = 0xFFFFFFFFu;        // opaque white
+constexpr quint32 kDefaultBackgroundColor = 0xDD000000u;  // black at alpha 0xDD
+
+QString typeSuffix(ContentsType type) {
+  switch (type) {
+    case ContentsType::movie:
+      return QStringLiteral("movies");
+    case ContentsType::episod:
+      return QStringLiteral("episods");
+    case ContentsType::series:
+      return QStringLiteral("series");
+    case ContentsType::channel:
+      return QStringLiteral("channels");
+    case ContentsType::program:
+    case ContentsType::none:
+    case ContentsType::m3u:
+      break;
+  }
+  return QString();
+}
+
+QColor argb(quint32 c) {
+  return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, (c >> 24) & 0xFF);
+}
+
+}  // namespace
+
+PlayerRepository::PlayerRepository(UtilRepository& util, StorageRepository& storage)
+    : m_util(util), m_storage(storage) {}
+
+QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
+  const AppGlobals& g = globals();
+  const QString ext = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
+  return g.panelUrl + QLatin1Char('/') + kind + QLatin1Char('/') + g.panelUsername + QLatin1Char('/') +
+         g.panelPassword + QLatin1Char('/') + id + QLatin1Char('.') + ext;
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const {
+  return getProgramPlayUrl(channelId, program.startTimestamp.toLongLong(), program.stopTimestamp.toLongLong());
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& channelId, qint64 startTimestamp,
+                                            qint64 stopTimestamp) const {
+  const AppGlobals& g = globals();
+  const QString start = QDateTime::fromSecsSinceEpoch(startTimestamp - g.panelTimeOffset)
+                            .toLocalTime()
+                            .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+  const qint64 minutes = (stopTimestamp - startTimestamp) / 60;  // C++ division rounds toward zero
+  return g.panelUrl + QStringLiteral("/streaming/timeshift.php?username=") + g.panelUsername +
+         QStringLiteral("&password=") + g.panelPassword + QStringLiteral("&stream=") + channelId +
+         QStringLiteral("&start=") + start + QStringLiteral("&duration=") + QString::number(minutes);
+}
+
+double PlayerRepository::getSubtitleSize() const {
+  const QString text = m_storage.getCoreData(kSubtitleSize);
+  bool ok = false;
+  const double size = text.toDouble(&ok);
+  return ok ? size : kDefaultSubtitleSize;
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) const {
+  const QString text = m_storage.getCoreData(background ? kSubtitleBackground : kSubtitleColor);
+  bool ok = false;
+  // The settings write the 32-bit ARGB value as an unsigned decimal; a signed form reads the same.
+  const qint64 value = text.toLongLong(&ok);
+  if (!ok) return argb(background ? kDefaultBackgroundColor : kDefaultTextColor);
+  return argb(static_cast<quint32>(value));
+}
+
+bool PlayerRepository::getSubtitleEnabled() const {
+  const QString text = m_storage.getCoreData(kSubtitleEnabled);
+  return text.isEmpty() || text == QLatin1String("1");
+}
+
+int PlayerRepository::getPicturePostion() const {
+  bool ok = false;
+  const int corner = m_storage.getCoreData(kPipPosition).toInt(&ok);
+  return ok ? corner : 0;
+}
+
+QString PlayerRepository::watchedKey(ContentsType type) {
+  const QString suffix = typeSuffix(type);
+  return suffix.isEmpty() ? QString() : QStringLiteral("watched-") + suffix;
+}
+
+QString PlayerRepository::favoriteKey(ContentsType type) {
+  const QString suffix = typeSuffix(type);
+  return suffix.isEmpty() ? QString() : QStringLiteral("favorite-") + suffix;
+}
+
+QString PlayerRepository::continueWatchingKey(const QString& entry) {
+  return entry.section(QLatin1Char('-'), 0, 0);
+}
+
+QStringList PlayerRepository::readList(const QString& key) const {
+  const QString text = m_storage.getStringData(key);
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+}
+
+bool PlayerRepository::writeList(const QString& key, const QStringList& list) {
+  // The store only reports an unopened playlist store; a write it accepted is persisted in the background.
+  if (!m_storage.dataStore()) return false;
+  m_storage.saveListData(key, list);
+  return true;
+}
+
+bool PlayerRepository::watched(ContentsType type, const QString& id) {
+  const QString key = watchedKey(type);
+  if (key.isEmpty() || !m_storage.dataStore()) return false;
+  QStringList list = readList(key);
+  if (list.contains(id)) return true;
+  list.prepend(id);
+  return writeList(key, list);
+}
+
+bool PlayerRepository::liked(ContentsType type, const QString& id) {
+  const QString key = favoriteKey(type);
+  if (key.isEmpty() || !m_storage.dataStore()) return false;
+  QStringList list = readList(key);
+  if (list.contains(id))
+    list.removeAll(id);
+  else
+    list.append(id);
+  return writeList(key, list);
+}
+
+bool PlayerRepository::saveToContinueWatching(ContentsType type, const QString& key, double fraction) {
+  if (!m_storage.dataStore()) return false;
+  const QString listKey = type == ContentsType::episod ? kContinueEpisods : kContinueMovies;
+  QStringList list = readList(listKey);
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    if (continueWatchingKey(list.at(i)) == key) {
+      list.removeAt(i);
+      break;
+    }
+  }
+  list.prepend(key + QLatin1Char('-') + QString::number(fraction, 'f', 2));
+  return writeList(listKey, list);
+}
+
+bool PlayerRepository::removeFromContinueWatching(const QString& id) {
+  if (!m_storage.dataStore()) return false;
+  QStringList list = readList(kContinueMovies);
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    if (continueWatchingKey(list.at(i)) == id) {
+      list.removeAt(i);
+      break;
+    }
+  }
+  return writeList(kContinueMovies, list);
+}

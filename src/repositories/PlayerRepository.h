@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include "shared/utils/ContentsType.h"
+
+class StorageRepository;
+class UtilRepository;
+struct ProgramModel;
+
+// Turns catalogue records into play addresses, and reads and writes the playback preferences and
+// the watch lists. It keeps no state of its own: every read goes to the store.
+class PlayerRepository {
+ public:
+  PlayerRepository(UtilRepository& util, StorageRepository& storage);
+
+  // panelUrl/kind/user/password/id.extension, nothing percent-encoded. A "live" address always ends
+  // in ".ts", whatever extension is given.
+  QString getPlayUrl(const QString& kind, const QString& id, const QString& extension) const;
+
+  // The panel's timeshift address for a past programme of a live channel: the start written as the
+  // panel's own wall-clock time (the programme start minus panelTimeOffset, in local time,
+  // "yyyy-MM-dd:HH-mm") and the duration in whole minutes, rounded toward zero.
+  QString getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const;
+  QString getProgramPlayUrl(const QString& channelId, qint64 startTimestamp, qint64 stopTimestamp) const;
+
+  // Subtitle appearance and the corner of the picture-in-picture view, from the core store with
+  // their defaults: size 40, white text on black at alpha 0xDD, subtitles shown, corner 0.
+  double getSubtitleSize() const;
+  QColor getSubtitleColor(bool background) const;
+  bool getSubtitleEnabled() const;
+  // 0 bottom right, 1 top right, 2 top left, 3 bottom left (other values mean bottom right).
+  int getPicturePostion() const;
+
+  // Puts `id` at the front of the type's watched list unless it is already listed (a listed item
+  // keeps its place). False for a type without a watched list, or when the store is not open.
+  bool watched(ContentsType type, const QString& id);
+  // Toggles `id` in the type's favourite list: removed when present, else appended at the end.
+  bool liked(ContentsType type, const QString& id);
+  // Puts "key-fraction" (two decimals) at the front of the episode list for `episod`, of the movie
+  // list otherwise, replacing the earlier entry of that key.
+  bool saveToContinueWatching(ContentsType type, const QString& key, double fraction);
+  // Drops the entry of movie `id` from the movie list.
+  bool removeFromContinueWatching(const QString& id);
+
+  // Store keys of the lists (empty for a type without one).
+  static QString watchedKey(ContentsType type);
+  static QString favoriteKey(ContentsType type);
+  // The key of a continue-watching entry: its text before the first "-".
+  static QString continueWatchingKey(const QString& entry);
+
+ private:
+  QStringList readList(const QString& key) const;
+  bool writeList(const QString& key, const QStringList& list);
+
+  UtilRepository& m_util;
+  StorageRepository& m_storage;
+};

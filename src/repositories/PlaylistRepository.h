@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+#include "models/PlayListModel.h"
+#include "platform/http/HttpClient.h"
+#include "platform/json/JsonValue.h"
+
+class DataEncodeRepository;
+class StorageRepository;
+class UtilRepository;
+
+// The device's playlists at the maker's backend and the login to a playlist's panel.
+//
+// Every backend call is a POST of {"data": customEncode(payload JSON)} to apiUrl followed by the
+// call's path, exactly as written ("authenticate" is appended without a slash). All payload members
+// are text; app_device_id is the Base64 of the device identifier's UTF-8 bytes. Each call turns every
+// failure (no connection, a time-out, a status outside 200..299, an answer it cannot read) into its
+// failure value.
+class PlaylistRepository {
+ public:
+  // What the program uses of a decoded authentication answer.
+  struct AuthenticateAnswer {
+    QString deviceKey;                // "" when missing
+    QString macAddress;               // "" when missing
+    std::optional<QString> tmdbKey;   // only when present and not null
+    QString latestVersion;            // windows.version, "" when missing
+    QString updateLink;               // windows.link, "" when missing
+    QString parentSynced;             // "0" when missing
+    std::optional<json::Value> urls;  // the "urls" member, when present and not null
+    json::Value answer;               // the whole decoded answer object
+  };
+
+  // The login answer of a panel, reduced to what the program keeps.
+  struct PanelLogin {
+    qint64 timeOffset = 0;           // server_info.timestamp_now minus time_now read as local time
+    std::optional<QString> expDate;  // user_info.exp_date as text, when present and not null
+  };
+
+  PlaylistRepository(StorageRepository& storage, UtilRepository& util, DataEncodeRepository& encoder,
+                     HttpTimeouts timeouts = HttpTimeouts::uniform(std::chrono::seconds(60)));
+
+  // Consecutive authentication failures while no playlists are saved.
+  int loginAttempts() const { return m_loginAttempts; }
+  void setLoginAttempts(int attempts) { m_loginAttempts = attempts; }
+
+  // POST "authenticate" with app_device_id, app_type and version. Nothing on any failure, including
+  // an answer without "data" (or "data" null) and one that does not decode to a JSON object.
+  QCoro::Task<std::optional<AuthenticateAnswer>> authenticate();
+
+  // POST "/parent-control/update" with mac_address, parent_control (the PIN), app_type and version;
+  // true when the backend answered with a success status (the body is not read).
+  QCoro::Task<bool> updatePin(QString pin);
+
+  // POST "/playlists": adds (empty `playlistId`) or changes a playlist. The address gets "http://"
+  // in front when it names neither "http://" nor "https://". The playlist the backend answers
+  // (plain JSON, not scrambled), or null on failure.
+  QCoro::Task<PlayListPtr> requestEditPlaylist(QString playlistId, QString name, QString url);
+
+  // POST "/playlists/delete"; true only when the answer's "status" is the boolean true.
+  QCoro::Task<bool> requestDeletePlaylist(QString playlistId);
+
+  // GET `playerApiUrl` (the panel login). Nothing unless the answer is a JSON object whose
+  // "user_info" and "server_info" are both present and not null and whose clock can be read.
+  QCoro::Task<std::optional<PanelLogin>> requestPanelLogin(QString playerApiUrl);
+
+  // updateAvailable: false when `latestVersion` is empty or equals `appVersion`; otherwise whether
+  // its digits (dots removed, read as a whole number, 0 when unreadable) exceed those of `appVersion`.
+  static bool isUpdateAvailable(const QString& latestVersion, const QString& appVersion);
+
+  // Seconds to add to a panel wall-clock time to get the true time: `timestampNow` (epoch seconds,
+  // a number or digits) minus `timeNow` ("yyyy-MM-dd HH:mm:ss") read as a device-local time.
+  static std::optional<qint64> panelTimeOffset(const QString& timeNow, const json::Value* timestampNow);
+
+  // The payloads as sent (before scrambling), from the process-wide values.
+  static QJsonObject authenticatePayload();
+  static QJsonObject pinPayload(const QString& pin);
+  static QJsonObject editPlaylistPayload(const QString& playlistId, const QString& name, const QString& url);
+  static QJsonObject deletePlaylistPayload(const QString& playlistId);
+
+ private:
+  QCoro::Task<HttpResponse> postToBackend(QString path, QJsonObject payload);
+
+  StorageRepository& m_storage;
+  UtilRepository& m_util;
+  DataEncodeRepository& m_encoder;
+  HttpClient m_client;
+  int m_loginAttempts = 0;
+};
