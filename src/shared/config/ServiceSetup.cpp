@@ -1,6 +1,10 @@
 #include "shared/config/ServiceSetup.h"
 
+#include "repositories/DataEncodeRepository.h"
+#include "repositories/PlayerRepository.h"
+#include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
 #include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 
@@ -11,6 +15,18 @@ QCoro::Task<> setupServiceRegistry() {
     co_await config->init();
     co_return config;
   });
+  registry.registerLazySingleton<UtilRepository>(
+      [] { return std::make_shared<UtilRepository>(ServiceRegistry::instance().get<StorageRepository>()); });
+  registry.registerLazySingleton<PlaylistRepository>([] {
+    auto& r = ServiceRegistry::instance();
+    return std::make_shared<PlaylistRepository>(r.get<StorageRepository>(), r.get<UtilRepository>(),
+                                                r.get<DataEncodeRepository>());
+  });
   registry.registerLazySingleton<StorageRepository>([] { return std::make_shared<StorageRepository>(); });
+  registry.registerLazySingleton<PlayerRepository>([] {
+    auto& r = ServiceRegistry::instance();
+    return std::make_shared<PlayerRepository>(r.get<UtilRepository>(), r.get<StorageRepository>());
+  });
+  registry.registerLazySingleton<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
   co_await registry.allReady();
 }
