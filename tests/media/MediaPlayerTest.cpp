@@ -17,6 +17,8 @@ struct ClipCase {
   testmedia::Clip clip;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
 class MediaPlaybackTest : public MediaFixture, public ::testing::WithParamInterface<ClipCase> {};
 
 }  // namespace

@@ -129,6 +129,10 @@ MediaPlayer::MediaPlayer(const Configuration& configuration, QObject* parent) : 
     mpv_set_option_string(handle, name, value.toUtf8().constData());
   };
   option(mpvname::videoOutput, configuration.videoOutput);
+  m_drawsThroughViews = configuration.videoOutput == QLatin1String(mpvname::libmpvOutput);
+  // Hardware decoding stays off (mpv's default), so the GPU decoders' interop need not be probed
+  // each time a render context is made.
+  option(mpvname::gpuHwdecInterop, QLatin1String(mpvname::no));
   if (!configuration.audioOutput.isEmpty()) option(mpvname::audioOutput, configuration.audioOutput);
   // An embedded engine: no user configuration, scripts, site helpers, on-screen controller,
   // terminal or key bindings of its own. Stream addresses come from playlists, so nothing may make
@@ -419,6 +423,10 @@ void MediaPlayer::issueLoad() {
   fieldsNode.u.list = &fieldList;
 
   mpv_handle* handle = m_core->handle();
+  // mpv gives up an item whose picture has nowhere to go: without a render context the item is
+  // loaded without its picture, which returns when a render context comes (videoOutputReady).
+  const bool noPicture = m_drawsThroughViews && !m_core->hasRenderContext();
+  setString(mpvname::videoId, QLatin1String(noPicture ? mpvname::no : mpvname::automatic));
   setString(mpvname::userAgent, agent);
   mpv_set_property_async(handle, 0, mpvname::httpHeaderFields, MPV_FORMAT_NODE, &fieldsNode);
   setFlag(mpvname::pause, !m_deferredPlay);
@@ -558,11 +566,15 @@ void MediaPlayer::videoOutputReady() {
   ++m_videoOutputsReady;
   // A load that went ahead without a picture (or a view that left and came back) has lost its
   // video stream in mpv; choosing it again brings the picture to the new render context.
-  const bool hasVideo = std::any_of(m_tracks.cbegin(), m_tracks.cend(),
-                                    [](const MediaTrack& t) { return t.type == TrackType::video; });
-  if (m_core && m_phase != Phase::idle && hasVideo && m_videoId == QLatin1String(mpvname::no)) {
-    setString(mpvname::videoId, QLatin1String(mpvname::automatic));
-  }
+  // mpv does not report this loss through the observed "vid", so it is read here; and as its
+  // choice stays "auto", asking for "auto" again would change nothing: the stream is named.
+  if (!m_core || m_phase == Phase::idle) return;
+  const auto video = std::find_if(m_tracks.cbegin(), m_tracks.cend(),
+                                  [](const MediaTrack& t) { return t.type == TrackType::video; });
+  char* current = mpv_get_property_string(m_core->handle(), mpvname::videoId);
+  const bool lost = current && qstrcmp(current, mpvname::no) == 0;
+  mpv_free(current);
+  if (video != m_tracks.cend() && lost) setString(mpvname::videoId, video->id);
 }
 
 bool MediaPlayer::isCurrentFile() const { return !m_awaitingEntry && m_fileEntry == m_entry && m_entry >= 0; }

@@ -153,6 +153,7 @@ class MediaPlayer : public QObject {
   std::shared_ptr<MpvCore> m_core;
   std::atomic<bool> m_drainQueued{false};
   QString m_defaultUserAgent;
+  bool m_drawsThroughViews = false;
 
   QList<Media> m_medias;
   std::optional<Media> m_deferred;

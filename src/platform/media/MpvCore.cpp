@@ -20,6 +20,11 @@ MpvCore::~MpvCore() {
   if (m_handle) mpv_terminate_destroy(m_handle);
 }
 
+bool MpvCore::hasRenderContext() {
+  std::lock_guard lock(m_renderLock);
+  return !m_renderContext.expired();
+}
+
 std::shared_ptr<MpvRenderContext> MpvCore::renderContextForCurrentGl(const std::shared_ptr<MpvCore>& self) {
   std::lock_guard lock(m_renderLock);
   if (auto existing = m_renderContext.lock()) {

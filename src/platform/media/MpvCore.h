@@ -30,6 +30,9 @@ class MpvCore {
   // creation failed). Called on render threads only.
   std::shared_ptr<MpvRenderContext> renderContextForCurrentGl(const std::shared_ptr<MpvCore>& self);
 
+  // Whether a render context of this core exists now (any thread).
+  bool hasRenderContext();
+
   // Cores created by this process so far (the zapping benchmark checks that it stays put).
   static int createdCount() { return s_created.load(); }
 

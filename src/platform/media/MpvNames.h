@@ -34,7 +34,7 @@ inline constexpr const char* idle = "idle";
 inline constexpr const char* keepOpen = "keep-open";
 inline constexpr const char* volumeMax = "volume-max";
 inline constexpr const char* demuxerMaxBytes = "demuxer-max-bytes";
-inline constexpr const char* stopScreensaver = "stop-screensaver";
+inline constexpr const char* gpuHwdecInterop = "gpu-hwdec-interop";
 
 // Per-stream network options.
 inline constexpr const char* userAgent = "user-agent";

@@ -101,6 +101,9 @@ VideoView::VideoView(QQuickItem* parent)
   });
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &VideoView::onApplicationStateChanged);
   connect(&m_screenSaver, &ScreenSaverInhibitor::inhibitedChanged, this, &VideoView::screenKeptAwakeChanged);
+  // Made with a parent item, the view is in its window already: windowChanged came before the
+  // connection above.
+  if (window()) onWindowChanged(window());
 }
 
 VideoView::~VideoView() {
