@@ -251,7 +251,7 @@ std::optional<QString> BackendStore::validatePlaylist(const QString& name, const
   if (name.size() > kMaxNameLength) return QStringLiteral("The name is longer than %1 characters.").arg(kMaxNameLength);
   if (url.trimmed().isEmpty()) return QStringLiteral("The playlist needs an address.");
   if (url.size() > kMaxUrlLength) return QStringLiteral("The address is longer than %1 characters.").arg(kMaxUrlLength);
-  const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+  const QUrl parsed(url.trimmed());
   const QString scheme = parsed.scheme().toLower();
   if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
       parsed.host().isEmpty()) {

@@ -44,7 +44,8 @@ void applyLimits(httplib::Server& server, std::size_t maxBodyBytes, int workerTh
   server.set_payload_max_length(maxBodyBytes);
   server.set_read_timeout(30, 0);
   server.set_write_timeout(30, 0);
-  server.set_keep_alive_timeout(10);
+  // Short: an idle connection holds a worker, and stopping the server waits for it.
+  server.set_keep_alive_timeout(3);
   server.new_task_queue = [workerThreads] { return new httplib::ThreadPool(static_cast<size_t>(workerThreads)); };
 }
 
