@@ -205,6 +205,8 @@ void AppLocalizations::attachEngine(QQmlEngine* engine) {
   if (!engine) return;
   AppLocalizations* localizations = instance();
   if (!localizations->m_engines.contains(engine)) localizations->m_engines.append(engine);
+  // An engine implies an application object: make sure qsTrId() already finds the texts.
+  localizations->installChain();
 }
 
 QTranslator* AppLocalizations::catalogue(const QString& code) {
