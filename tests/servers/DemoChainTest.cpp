@@ -9,7 +9,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "models/PlayListModel.h"
+#include "repositories/DataEncodeRepository.h"
+#include "repositories/PlaylistRepository.h"
+#include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
 #include "servers/ServerTestSupport.h"
+#include "shared/config/Globals.h"
 #include "support/TestUtil.h"
 
 using namespace servertest;
@@ -106,6 +112,70 @@ TEST(DemoChainTest, NewDeviceReachesAPlayableCatalogue) {
                               .arg(movie.value("container_extension").toString()));
   ASSERT_TRUE(film);
   EXPECT_GE(film->size(), 3);
+}
+
+// The player's own backend and panel calls against the demo servers.
+TEST(DemoChainTest, PlayerRepositoryTalksToTheDemoServers) {
+  RunningPanel panel = startPanel();
+  BackendSettings settings;
+  settings.dataFolder = freshFolder(QStringLiteral("chain-repo"));
+  settings.tmdbKey = QStringLiteral("demo-tmdb");
+  settings.demoPlaylistName = QStringLiteral("Demo panel");
+  settings.demoPlaylistUrl = panel.base() + "/get.php?username=demo&password=s3cret&type=m3u_plus&output=ts";
+  settings.starterPlaylists = {
+      {QStringLiteral("Demo M3U"), panel.base() + "/get.php?username=m3u&password=0a1b2c&type=m3u_plus&output=ts"}};
+  RunningBackend backend = startBackend(settings);
+
+  const AppGlobals saved = globals();
+  globals().apiUrl = backend.apiUrl();
+  globals().platformName = QStringLiteral("Windows");
+  globals().appVersion = QStringLiteral("1.0.0");
+  globals().deviceId = QStringLiteral("norvane_00:1A:2B:3C:4D:5E");
+  StorageRepository storage;
+  UtilRepository util(storage);
+  DataEncodeRepository encoder;
+  PlaylistRepository repo(storage, util, encoder, HttpTimeouts::uniform(std::chrono::seconds(20)));
+
+  const auto answer = testutil::await(repo.authenticate());
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->deviceKey.size(), 6);
+  EXPECT_EQ(answer->tmdbKey.value_or(QString()), "demo-tmdb");
+  EXPECT_EQ(answer->parentSynced, "0");
+  ASSERT_TRUE(answer->urls && answer->urls->isArray());
+  std::vector<PlayListPtr> playlists;
+  for (const json::Value& v : answer->urls->toArray()) playlists.push_back(PlayListModel::fromJson(v.toObject()));
+  ASSERT_EQ(playlists.size(), 2u);
+  ASSERT_TRUE(playlists[0] && playlists[1]);
+  EXPECT_TRUE(playlists[0]->isDemo);
+  EXPECT_EQ(playlists[0]->title, "Demo panel");
+  EXPECT_FALSE(playlists[1]->isDemo);
+
+  // The demo account logs in as a panel; the M3U line does not, so the player reads it as M3U.
+  auto loginTo = [&](const QString& url) -> std::optional<PlaylistRepository::PanelLogin> {
+    const auto address = PlaylistRepository::panelAddress(url);
+    if (!address) return std::nullopt;
+    return testutil::await(repo.requestPanelLogin(address->panelUrl + "/player_api.php?username=" + address->username +
+                                                  "&password=" + address->password));
+  };
+  const auto panelLogin = loginTo(playlists[0]->url);
+  ASSERT_TRUE(panelLogin);
+  EXPECT_TRUE(panelLogin->expDate);
+  EXPECT_FALSE(loginTo(playlists[1]->url));
+
+  globals().macAddress = answer->macAddress;
+  const PlayListPtr added = testutil::await(repo.requestEditPlaylist("", "Mine", "127.0.0.1:9/list.m3u"));
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->url, "http://127.0.0.1:9/list.m3u");
+  const PlayListPtr edited = testutil::await(repo.requestEditPlaylist(added->id, "Mine, renamed", added->url));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->title, "Mine, renamed");
+  EXPECT_FALSE(testutil::await(repo.requestEditPlaylist("0", "Demo", playlists[0]->url))) << "demo is read-only";
+  EXPECT_TRUE(testutil::await(repo.requestDeletePlaylist(added->id)));
+  EXPECT_FALSE(testutil::await(repo.requestDeletePlaylist(added->id)));
+
+  EXPECT_TRUE(testutil::await(repo.updatePin("4321")));
+  EXPECT_EQ(testutil::await(repo.authenticate())->parentSynced, "1");
+  globals() = saved;
 }
 
 }  // namespace
