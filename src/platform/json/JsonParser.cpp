@@ -19,9 +19,11 @@ struct Parser::Impl {
   // A view of `text` that simdjson may read past the end of.
   simdjson::padded_string_view view(const QByteArray& text) {
     const size_t size = size_t(text.size());
-    const size_t capacity = text.capacity() > 0 ? size_t(text.capacity()) : 0;
-    if (capacity >= size + simdjson::SIMDJSON_PADDING + 1) {
-      return simdjson::padded_string_view(text.constData(), size, capacity);
+    // Only the room after the bytes counts: the array's data may start past the beginning of its
+    // allocation (capacity() counts both ends).
+    const auto spare = const_cast<QByteArray&>(text).data_ptr().freeSpaceAtEnd();  // reads only
+    if (spare > 0 && size_t(spare) >= simdjson::SIMDJSON_PADDING + 1) {
+      return simdjson::padded_string_view(text.constData(), size, size + simdjson::SIMDJSON_PADDING);
     }
     if (paddedCapacity < size + simdjson::SIMDJSON_PADDING) {
       paddedCapacity = size + simdjson::SIMDJSON_PADDING;

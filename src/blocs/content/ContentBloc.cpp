@@ -1,0 +1,325 @@
+#include "blocs/content/ContentBloc.h"
+
+#include <QCoroFuture>
+#include <QCoroTimer>
+#include <QPointer>
+#include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
+
+#include "repositories/ContentRepository.h"
+#include "repositories/PlayerRepository.h"
+#include "repositories/StorageRepository.h"
+#include "shared/config/ServiceRegistry.h"
+
+namespace {
+
+using Status = ContentProcessStatus;
+constexpr auto kSearchPause = std::chrono::milliseconds(10);
+
+template <class Item>
+QList<CategoryPtr> withoutEmptyCategories(const QList<CategoryPtr>& categories, const QList<Item>& items) {
+  QSet<QString> used;
+  used.reserve(qsizetype(categories.size()));
+  for (const auto& item : items) used.insert(item->categoryId);
+  QList<CategoryPtr> kept;
+  kept.reserve(categories.size());
+  for (const auto& category : categories) {
+    if (ContentBloc::isPseudoCategory(category->id) || used.contains(category->id)) kept.append(category);
+  }
+  return kept;
+}
+
+template <class Record>
+std::shared_ptr<Record> findById(const QList<std::shared_ptr<Record>>& list, const QString& id) {
+  for (const auto& record : list) {
+    if (record->id == id) return record;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ContentBloc::ContentBloc(QObject* parent)
+    : ContentBloc(ServiceRegistry::instance().get<ContentRepository>(),
+                  ServiceRegistry::instance().get<PlayerRepository>(),
+                  ServiceRegistry::instance().get<StorageRepository>(), parent) {}
+
+ContentBloc::ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
+                         QObject* parent)
+    : Bloc<ContentState>(ContentState(), parent), m_contents(contents), m_player(player), m_storage(storage) {}
+
+bool ContentBloc::isPseudoCategory(const QString& id) {
+  return id == QLatin1StringView("all") || id == QLatin1StringView("recent") ||
+         id == QLatin1StringView("continue-watching") || id == QLatin1StringView("favorites");
+}
+
+void ContentBloc::add(ContentEvent event) {
+  // Coroutine handlers run until their first wait now and finish on the event loop; their tasks
+  // may be dropped here, the coroutine frames stay alive until they complete.
+  std::visit(
+      [this](auto&& e) {
+        using E = std::decay_t<decltype(e)>;
+        if constexpr (std::is_same_v<E, LoadContents>)
+          onLoadContents(std::move(e));
+        else if constexpr (std::is_same_v<E, SearchContentTitle>)
+          onSearchContentTitle(std::move(e));
+        else if constexpr (std::is_same_v<E, ClearContentSearch>)
+          onClearContentSearch(std::move(e));
+        else if constexpr (std::is_same_v<E, LikedContent>)
+          onLikedContent(std::move(e));
+        else if constexpr (std::is_same_v<E, WatchedContent>)
+          onWatchedContent(std::move(e));
+        else if constexpr (std::is_same_v<E, AddToContinueMovies>)
+          onAddToContinueMovies(std::move(e));
+        else if constexpr (std::is_same_v<E, RemoveFromContinueMovies>)
+          onRemoveFromContinueMovies(std::move(e));
+        else if constexpr (std::is_same_v<E, ClearLocalContent>)
+          onClearLocalContent(std::move(e));
+        else if constexpr (std::is_same_v<E, SelectChannel>)
+          onSelectChannel(std::move(e));
+        else if constexpr (std::is_same_v<E, UpdatePrograms>)
+          onUpdatePrograms(std::move(e));
+        else if constexpr (std::is_same_v<E, SelectProgram>)
+          onSelectProgram(std::move(e));
+        else if constexpr (std::is_same_v<E, ClearContents>)
+          onClearContents();
+      },
+      std::move(event));
+}
+
+void ContentBloc::disposeLater(ContentState old) {
+  if (old.movies().isEmpty() && old.series().isEmpty() && old.channels().isEmpty()) return;
+  // Once the current state no longer holds these lists, the worker holds the last references
+  // (unless a screen still does, in which case the records live on there).
+  (void)QtConcurrent::run([old = std::move(old)]() mutable { old = ContentState(); });
+}
+
+QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
+  QPointer<ContentBloc> self(this);
+  try {
+    {
+      ContentState previous = state();
+      publish(state().withStatus(Status::LOADING).withLists({}, {}, {}, {}, {}, {}).withSecondSearchTitle(QString()));
+      disposeLater(std::move(previous));
+    }
+
+    CatalogLists lists;
+    if (!event.m3uUrl.isEmpty()) {
+      auto parsed = co_await m_contents.parseM3U(event.m3uUrl);
+      if (!self) co_return;
+      if (parsed) lists = std::move(*parsed);
+    } else {
+      lists.movieCategories = co_await m_contents.getCategories(ContentsType::movie);
+      if (!self) co_return;
+      lists.seriesCategories = co_await m_contents.getCategories(ContentsType::series);
+      if (!self) co_return;
+      lists.channelCategories = co_await m_contents.getCategories(ContentsType::channel);
+      if (!self) co_return;
+      lists.movies = co_await m_contents.getContents(ContentsType::movie);
+      if (!self) co_return;
+      lists.series = co_await m_contents.getContents(ContentsType::series);
+      if (!self) co_return;
+      lists.channels = co_await m_contents.getChannels();
+      if (!self) co_return;
+    }
+    // Empty categories are dropped on a worker: with half a million items the pass is too long for
+    // the user-interface thread. The records are only read there.
+    // Made apart from the co_await: g++ 12 destroys lambda temporaries of a co_await twice.
+    auto job = QtConcurrent::run([lists = std::move(lists)]() mutable {
+      lists.movieCategories = withoutEmptyCategories(lists.movieCategories, lists.movies);
+      lists.seriesCategories = withoutEmptyCategories(lists.seriesCategories, lists.series);
+      lists.channelCategories = withoutEmptyCategories(lists.channelCategories, lists.channels);
+      return std::move(lists);
+    });
+    lists = co_await job;
+    if (!self) co_return;
+    publish(state()
+                .withStatus(Status::LOADED)
+                .withLists(std::move(lists.movieCategories), std::move(lists.seriesCategories),
+                           std::move(lists.channelCategories), std::move(lists.movies), std::move(lists.series),
+                           std::move(lists.channels)));
+  } catch (...) {
+    if (self) publish(state().withStatus(Status::FAILED));
+  }
+}
+
+QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
+  QPointer<ContentBloc> self(this);
+  publish(state().withStatus(Status::SEARCH));
+  co_await QCoro::sleepFor(kSearchPause);
+  if (!self) co_return;
+  publish(state().withStatus(Status::SEARCHED).withSecondSearchTitle(event.title));
+}
+
+QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
+  QPointer<ContentBloc> self(this);
+  publish(state().withStatus(Status::SEARCH));
+  co_await QCoro::sleepFor(kSearchPause);
+  if (!self) co_return;
+  if (event.resetSelection) {
+    publish(state().withStatus(Status::SEARCHED).withSelectedChannelIndex(-1).withSelectedChannelCategoryIndex(-1));
+  } else {
+    publish(state().withStatus(Status::SEARCHED).withSecondSearchTitle(QString()));
+  }
+}
+
+QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
+  publish(state().withStatus(Status::LIKE));
+  m_player.liked(event.type, event.id);
+  // New lists holding the same records: the record changes in place.
+  QList<ContentPtr> movies = state().movies();
+  QList<ContentPtr> series = state().series();
+  QList<ChannelPtr> channels = state().channels();
+  switch (event.type) {
+    case ContentsType::channel: {
+      auto channel = findById(channels, event.id);
+      if (!channel) co_return;  // not in its list: the step ends after LIKE
+      channel->liked = event.liked;
+      break;
+    }
+    case ContentsType::movie: {
+      auto movie = findById(movies, event.id);
+      if (!movie) co_return;
+      movie->liked = event.liked;
+      break;
+    }
+    case ContentsType::series: {
+      auto show = findById(series, event.id);
+      if (!show) co_return;
+      show->liked = event.liked;
+      break;
+    }
+    default:
+      co_return;  // an episode changes no record here; the state stays LIKE
+  }
+  publish(state()
+              .withStatus(Status::LIKED)
+              .withMovies(std::move(movies))
+              .withSeries(std::move(series))
+              .withChannels(std::move(channels)));
+}
+
+QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
+  publish(state().withStatus(Status::WATCH));
+  m_player.watched(event.type, event.id);
+  QList<ContentPtr> movies = state().movies();
+  QList<ContentPtr> series = state().series();
+  QList<ChannelPtr> channels = state().channels();
+  switch (event.type) {
+    case ContentsType::channel: {
+      auto channel = findById(channels, event.id);
+      if (!channel) co_return;
+      channel->watched = true;
+      break;
+    }
+    case ContentsType::movie: {
+      auto movie = findById(movies, event.id);
+      if (!movie) co_return;
+      movie->watched = true;
+      break;
+    }
+    case ContentsType::series: {
+      auto show = findById(series, event.id);
+      if (!show) co_return;
+      show->watched = true;
+      break;
+    }
+    default:
+      break;  // an episode changes no record
+  }
+  publish(state()
+              .withStatus(Status::WATCHED)
+              .withMovies(std::move(movies))
+              .withSeries(std::move(series))
+              .withChannels(std::move(channels)));
+}
+
+QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
+  publish(state().withStatus(Status::WATCH));
+  m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+  QList<ContentPtr> movies = state().movies();
+  auto movie = findById(movies, event.id);
+  if (!movie) co_return;
+  movie->progress = event.progress;
+  publish(state().withStatus(Status::WATCHED).withMovies(std::move(movies)));
+}
+
+QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
+  publish(state().withStatus(Status::WATCH));
+  m_player.removeFromContinueWatching(event.id);
+  QList<ContentPtr> movies = state().movies();
+  auto movie = findById(movies, event.id);
+  if (!movie) co_return;
+  movie->progress = 0.0;
+  publish(state().withStatus(Status::WATCHED).withMovies(std::move(movies)));
+}
+
+void ContentBloc::onClearLocalContent(ClearLocalContent event) {
+  publish(state().withStatus(Status::CLEAR));
+  QList<ContentPtr> movies = state().movies();
+  QList<ContentPtr> series = state().series();
+  QList<ChannelPtr> channels = state().channels();
+  switch (event.type) {
+    case ContentsType::movie:
+      m_storage.saveStringData(QStringLiteral("continue-watch-movies"), QString());
+      m_storage.saveStringData(QStringLiteral("watched-movies"), QString());
+      for (const auto& movie : movies) {
+        movie->watched = false;
+        movie->progress = 0.0;
+      }
+      break;
+    case ContentsType::series:
+      // Continue-watching positions of episodes stay.
+      m_storage.saveStringData(QStringLiteral("watched-episods"), QString());
+      m_storage.saveStringData(QStringLiteral("watched-series"), QString());
+      for (const auto& show : series) {
+        show->watched = false;
+        show->progress = 0.0;
+      }
+      break;
+    case ContentsType::channel:
+      m_storage.saveStringData(QStringLiteral("watched-channels"), QString());
+      for (const auto& channel : channels) channel->watched = false;
+      break;
+    default:
+      break;
+  }
+  publish(state()
+              .withStatus(Status::CLEARED)
+              .withMovies(std::move(movies))
+              .withSeries(std::move(series))
+              .withChannels(std::move(channels)));
+}
+
+void ContentBloc::onSelectChannel(SelectChannel event) {
+  if (event.isCategory) {
+    if (event.index == state().selectedChannelCategoryIndex()) return;
+    publish(state()
+                .withStatus(Status::SELECTED_CATEGORY)
+                .withSelectedChannelCategoryIndex(event.index)
+                .withSelectedChannelIndex(-1));
+  } else {
+    if (event.index == state().selectedChannelIndex()) return;
+    publish(state().withStatus(Status::SELECTED_CONTENT).withSelectedChannelIndex(event.index));
+  }
+}
+
+void ContentBloc::onUpdatePrograms(UpdatePrograms event) {
+  publish(state().withStatus(Status::UPDATE_PROGRAMS));
+  publish(state()
+              .withStatus(Status::UPDATED_PROGRAMS)
+              .withPrograms(std::move(event.programs))
+              .withSelectedProgramIndex(-1));
+}
+
+void ContentBloc::onSelectProgram(SelectProgram event) {
+  publish(state().withStatus(Status::SELECT_PROGRAM));
+  publish(state().withStatus(Status::SELECTED_PROGRAM).withSelectedProgramIndex(event.index));
+}
+
+void ContentBloc::onClearContents() {
+  ContentState previous = state();
+  publish(state().withStatus(Status::INIT).withLists({}, {}, {}, {}, {}, {}));
+  disposeLater(std::move(previous));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include "blocs/common/BlocBase.h"
+#include "blocs/content/ContentEvent.h"
+#include "blocs/content/ContentState.h"
+
+class ContentRepository;
+class PlayerRepository;
+class StorageRepository;
+
+// The state holder of the loaded catalogue, shared by every screen: it loads the selected
+// playlist's catalogue (panel or M3U), keeps the search text, the live TV selection and the
+// catch-up programme list, and applies favourite, watched and continue-watching marks to the stored
+// lists and to the records in memory. It neither filters locked categories nor sorts.
+class ContentBloc : public Bloc<ContentState> {
+  Q_OBJECT
+  Q_PROPERTY(ContentState state READ state NOTIFY stateChanged)
+
+ public:
+  // Takes the repositories from the service registry.
+  explicit ContentBloc(QObject* parent = nullptr);
+  ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
+              QObject* parent = nullptr);
+
+  // Sends one event; its handler starts at once and the outcome arrives as published states.
+  void add(ContentEvent event);
+
+  Q_INVOKABLE void loadContents(const QString& m3uUrl = QString()) { add(LoadContents{m3uUrl}); }
+  Q_INVOKABLE void searchTitle(const QString& title) { add(SearchContentTitle{title}); }
+  Q_INVOKABLE void clearSearch(bool resetSelection) { add(ClearContentSearch{resetSelection}); }
+  void liked(ContentsType type, const QString& id, bool value) { add(LikedContent{type, id, value}); }
+  void watched(ContentsType type, const QString& id) { add(WatchedContent{type, id}); }
+  Q_INVOKABLE void addToContinueMovies(const QString& id, double progress) { add(AddToContinueMovies{id, progress}); }
+  Q_INVOKABLE void removeFromContinueMovies(const QString& id) { add(RemoveFromContinueMovies{id}); }
+  void clearLocalContent(ContentsType type) { add(ClearLocalContent{type}); }
+  Q_INVOKABLE void selectChannel(bool isCategory, int index) { add(SelectChannel{isCategory, index}); }
+  void updatePrograms(const QList<ProgramPtr>& programs) { add(UpdatePrograms{programs}); }
+  Q_INVOKABLE void selectProgram(int index) { add(SelectProgram{index}); }
+  Q_INVOKABLE void clear() { add(ClearContents{}); }
+
+  // Ids of the pseudo-categories, which loading never drops.
+  static bool isPseudoCategory(const QString& id);
+
+ private:
+  QCoro::Task<> onLoadContents(LoadContents event);
+  QCoro::Task<> onSearchContentTitle(SearchContentTitle event);
+  QCoro::Task<> onClearContentSearch(ClearContentSearch event);
+  QCoro::Task<> onLikedContent(LikedContent event);
+  QCoro::Task<> onWatchedContent(WatchedContent event);
+  QCoro::Task<> onAddToContinueMovies(AddToContinueMovies event);
+  QCoro::Task<> onRemoveFromContinueMovies(RemoveFromContinueMovies event);
+  void onClearLocalContent(ClearLocalContent event);
+  void onSelectChannel(SelectChannel event);
+  void onUpdatePrograms(UpdatePrograms event);
+  void onSelectProgram(SelectProgram event);
+  void onClearContents();
+
+  // Hands the records of a replaced catalogue to a worker to be freed there: dropping a few hundred
+  // thousand records takes longer than the user-interface thread may stall.
+  void disposeLater(ContentState old);
+
+  ContentRepository& m_contents;
+  PlayerRepository& m_player;
+  StorageRepository& m_storage;
+};

@@ -1,0 +1,459 @@
+#include "repositories/ContentRepository.h"
+
+#include <QCoroFuture>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
+
+#include "platform/json/JsonParser.h"
+#include "repositories/StorageRepository.h"
+#include "shared/config/Globals.h"
+
+namespace {
+
+using Field = json::Parser::Field;
+using Slots = json::Parser::Slots;
+
+constexpr auto kTimeout = std::chrono::seconds(180);
+const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
+const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
+const QString kM3uKey = QStringLiteral("saved-m3u-data");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH");
+
+const json::Value* slot(const Slots& found, size_t index) {
+  return found[index] ? &*found[index] : nullptr;
+}
+
+bool missingOrNull(const json::Value* value) {
+  return !value || value->isNull();
+}
+
+// The value itself, or `fallback` when it is missing or null.
+json::Value rawOr(const json::Value* value, const QString& fallback) {
+  return missingOrNull(value) ? json::Value(fallback) : *value;
+}
+
+// Equal texts that repeat across thousands of records share one string.
+class Interner {
+ public:
+  QString operator()(QString text) {
+    auto it = m_known.constFind(text);
+    if (it != m_known.constEnd()) return *it;
+    m_known.insert(text);
+    return text;
+  }
+
+ private:
+  QSet<QString> m_known;
+};
+
+bool isEmptyList(const QByteArray& text) {
+  // "[]" (with any white space) is what an empty panel list looks like; it counts as not cached.
+  QByteArray compact = text.trimmed();
+  if (compact.isEmpty()) return true;
+  if (compact.front() != '[' || compact.back() != ']') return false;
+  return compact.mid(1, compact.size() - 2).trimmed().isEmpty();
+}
+
+// The first byte that is not JSON white space, or 0.
+char firstByte(const QByteArray& text) {
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    return c;
+  }
+  return 0;
+}
+
+bool startsWithQuote(const QByteArray& text) {
+  return firstByte(text) == '"';
+}
+
+// Whether a downloaded playlist could be a JSON value rather than text (only then is it parsed).
+bool mayBeJson(const QByteArray& text) {
+  const char c = firstByte(text);
+  return c == '{' || c == '[' || c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n';
+}
+
+// A downloaded playlist must be text: a body that reads as JSON other than a string is not; one
+// that is a JSON string gives its content. Nothing when the body is not text.
+std::optional<QByteArray> playlistText(QByteArray body) {
+  if (!mayBeJson(body)) return body;
+  json::Parser parser;
+  if (startsWithQuote(body)) {
+    if (auto inner = parser.stringContent(body)) return inner;
+    return body;
+  }
+  if (parser.parse(body)) return std::nullopt;
+  return body;
+}
+
+template <class T>
+struct Built {
+  QList<T> records;
+  bool ok = false;
+  std::optional<QByteArray> toStore;  // the list text to cache, when it came from the panel
+};
+
+// Reads a list answer on a worker: unwraps JSON text when allowed, builds one record per element
+// with `make` (which returns null for an element it rejects), and tells whether the answer is worth
+// caching (a non-empty list from the panel), which holds even when building the records fails.
+template <class T, class Make>
+Built<T> buildList(json::Parser& parser, QByteArray text, bool fromNetwork, bool acceptJsonText,
+                   std::span<const Field> fields, Make make) {
+  Built<T> built;
+  if (fromNetwork && acceptJsonText && startsWithQuote(text)) {
+    if (auto inner = parser.stringContent(text)) text = std::move(*inner);
+  }
+  qsizetype count = 0;
+  const auto status = parser.forEachObject(text, fields, [&](const Slots& found) {
+    ++count;
+    T record = make(found);
+    if (!record) return false;
+    built.records.append(std::move(record));
+    return true;
+  });
+  built.ok = status == json::Parser::ListStatus::ok;
+  if (!built.ok) built.records.clear();
+  if (fromNetwork) {
+    bool nonEmptyList = built.ok && count > 0;
+    if (!built.ok && (status == json::Parser::ListStatus::notObject || status == json::Parser::ListStatus::stopped)) {
+      const auto whole = parser.parse(text);
+      nonEmptyList = whole && whole->isArray() && !whole->toArray().empty();
+    }
+    if (nonEmptyList) built.toStore = text;
+  }
+  return built;
+}
+
+Built<CategoryPtr> buildCategories(json::Parser& parser, QByteArray text, bool fromNetwork) {
+  static const Field fields[] = {{QLatin1StringView("category_id")}, {QLatin1StringView("category_name")}};
+  json::Object map;
+  return buildList<CategoryPtr>(parser, std::move(text), fromNetwork, true, fields, [&](const Slots& found) {
+    map.clear();
+    map.push_back({QStringLiteral("id"), json::textForm(slot(found, 0))});
+    map.push_back({QStringLiteral("title"), rawOr(slot(found, 1), QStringLiteral("Unknown"))});
+    return CategoryModel::fromJson(map);
+  });
+}
+
+struct ContentMarks {
+  QSet<QString> favorites;
+  QSet<QString> watched;
+  // Movie id -> the fraction text of its first continue-watching entry.
+  QHash<QString, QString> continueWatching;
+};
+
+Built<ContentPtr> buildContents(json::Parser& parser, QByteArray text, bool fromNetwork, bool movies,
+                                const ContentMarks& marks) {
+  // Slot order: id, category, name, icon, rating, extension, added, trailer, tmdb.
+  static const Field movieFields[] = {
+      {QLatin1StringView("stream_id")},    {QLatin1StringView("category_id"), true},
+      {QLatin1StringView("name")},         {QLatin1StringView("stream_icon")},
+      {QLatin1StringView("rating"), true}, {QLatin1StringView("container_extension"), true},
+      {QLatin1StringView("added")},        {QLatin1StringView("trailer")},
+      {QLatin1StringView("tmdb")}};
+  static const Field seriesFields[] = {
+      {QLatin1StringView("series_id")},     {QLatin1StringView("category_id"), true},
+      {QLatin1StringView("name")},          {QLatin1StringView("cover")},
+      {QLatin1StringView("rating"), true},  {QLatin1StringView("container_extension"), true},
+      {QLatin1StringView("last_modified")}, {QLatin1StringView("youtube_trailer")},
+      {QLatin1StringView("tmdb")}};
+  Interner intern;
+  json::Object map;
+  const QString null = QStringLiteral("null");
+  auto built = buildList<ContentPtr>(
+      parser, std::move(text), fromNetwork, true, movies ? std::span<const Field>(movieFields) : seriesFields,
+      [&](const Slots& found) -> ContentPtr {
+        const QString id = json::textForm(slot(found, 0), null);
+        double progress = 0.0;
+        if (movies && !marks.continueWatching.isEmpty()) {
+          auto entry = marks.continueWatching.constFind(id);
+          if (entry != marks.continueWatching.constEnd()) {
+            bool ok = false;
+            progress = entry->toDouble(&ok);
+            if (!ok) return nullptr;  // an unreadable fraction fails the list
+          }
+        }
+        map.clear();
+        map.push_back({QStringLiteral("id"), id});
+        map.push_back({QStringLiteral("category_id"), intern(json::textForm(slot(found, 1), QString()))});
+        map.push_back({QStringLiteral("title"), rawOr(slot(found, 2), QStringLiteral("Unknown"))});
+        map.push_back({QStringLiteral("icon"), rawOr(slot(found, 3), QString())});
+        map.push_back({QStringLiteral("rating"), intern(json::textForm(slot(found, 4), QStringLiteral("0")))});
+        map.push_back({QStringLiteral("extension"), rawOr(slot(found, 5), QStringLiteral("mp4"))});
+        map.push_back({QStringLiteral("added"), json::textForm(slot(found, 6), QStringLiteral("0"))});
+        map.push_back({QStringLiteral("trailer"), rawOr(slot(found, 7), QString())});
+        map.push_back({QStringLiteral("tmdb"), json::textForm(slot(found, 8), QString())});
+        map.push_back({QStringLiteral("liked"), marks.favorites.contains(id)});
+        map.push_back({QStringLiteral("watched"), marks.watched.contains(id)});
+        map.push_back({QStringLiteral("progress"), progress});
+        return ContentModel::fromJson(map);
+      });
+  return built;
+}
+
+Built<ChannelPtr> buildChannels(json::Parser& parser, QByteArray text, bool fromNetwork, const QSet<QString>& favorites,
+                                const QSet<QString>& watched) {
+  // Every key the channel record reads; the panel object's other members do not matter to it.
+  static const Field fields[] = {{QLatin1StringView("stream_id")},   {QLatin1StringView("name")},
+                                 {QLatin1StringView("stream_icon")}, {QLatin1StringView("container_extension"), true},
+                                 {QLatin1StringView("tv_archive")},  {QLatin1StringView("category_id"), true},
+                                 {QLatin1StringView("m3u_url")},     {QLatin1StringView("stream_type"), true},
+                                 {QLatin1StringView("added")}};
+  static const QString names[] = {QStringLiteral("stream_id"),   QStringLiteral("name"),
+                                  QStringLiteral("stream_icon"), QStringLiteral("container_extension"),
+                                  QStringLiteral("tv_archive"),  QStringLiteral("category_id"),
+                                  QStringLiteral("m3u_url"),     QStringLiteral("stream_type"),
+                                  QStringLiteral("added")};
+  Interner intern;
+  json::Object map;
+  return buildList<ChannelPtr>(parser, std::move(text), fromNetwork, false, fields, [&](const Slots& found) {
+    map.clear();
+    for (size_t i = 0; i < std::size(fields); ++i) {
+      if (found[i]) map.push_back({names[i], *found[i]});
+    }
+    const QString id = json::textForm(slot(found, 0));
+    map.push_back({QStringLiteral("liked"), favorites.contains(id)});
+    map.push_back({QStringLiteral("watched"), watched.contains(id)});
+    ChannelPtr channel = ChannelModel::fromJson(map);
+    if (channel) channel->categoryId = intern(channel->categoryId);
+    return channel;
+  });
+}
+
+QSet<QString> toSet(const QStringList& list) {
+  return QSet<QString>(list.begin(), list.end());
+}
+
+}  // namespace
+
+ContentRepository::ContentRepository(StorageRepository& storage, QObject* parent)
+    : QObject(parent),
+      m_storage(storage),
+      m_http(HttpTimeouts::uniform(kTimeout)),
+      m_now([] { return QDateTime::currentDateTime(); }) {}
+
+ContentRepository::~ContentRepository() = default;
+
+void ContentRepository::setClock(std::function<QDateTime()> now) {
+  m_now = std::move(now);
+}
+
+QString ContentRepository::cacheKey(ContentsType type, bool isCategory) {
+  switch (type) {
+    case ContentsType::movie:
+      return isCategory ? QStringLiteral("saved-movie-categories") : QStringLiteral("saved-movies");
+    case ContentsType::series:
+      return isCategory ? QStringLiteral("saved-series-categories") : QStringLiteral("saved-series");
+    case ContentsType::channel:
+      return isCategory ? QStringLiteral("saved-channel-categories") : QStringLiteral("saved-channels");
+    case ContentsType::m3u:
+      return kM3uKey;
+    default:
+      return QString();
+  }
+}
+
+ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory) {
+  SavedData out;
+  out.key = cacheKey(type, isCategory);
+  if (out.key.isEmpty()) {
+    out.data = QByteArray();
+    return out;
+  }
+  const QString periodText = m_storage.getCoreData(kUpdatePeriodKey);
+  int period = 1;
+  if (!periodText.isEmpty()) {
+    bool ok = false;
+    period = periodText.toInt(&ok);
+    if (!ok) return out;  // an unreadable period fails the decision
+  }
+  const QDateTime now = m_now();
+  const QString updateDate = m_storage.getCoreData(kUpdateDateKey);
+  QByteArray cached = m_storage.getRawData(out.key);
+  if (updateDate.isEmpty()) {
+    m_storage.saveCoreData(kUpdateDateKey, now.toString(kDateFormat));
+    out.data = QByteArray();
+    return out;
+  }
+  const QDateTime stamp = QDateTime::fromString(updateDate, kDateFormat);
+  if (!stamp.isValid()) return out;
+  // The stamp holds only the hour; whole hours are counted, so the minutes of now do not matter.
+  const qint64 hours = stamp.secsTo(now) / 3600;
+  if (hours >= qint64(period) * 24 || cached.isEmpty()) {
+    m_storage.saveCoreData(kUpdateDateKey, now.toString(kDateFormat));
+    out.data = QByteArray();
+    return out;
+  }
+  out.data = std::move(cached);
+  return out;
+}
+
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetchIfNeeded(ContentsType type, bool isCategory,
+                                                                        QString action, bool* fromNetwork) {
+  SavedData saved = getSavedData(type, isCategory);
+  if (!saved.data) co_return std::nullopt;
+  if (!isEmptyList(*saved.data)) co_return std::move(*saved.data);
+  QPointer<ContentRepository> self(this);
+  const HttpResponse response = co_await m_http.get(QUrl(globals().playerApiUrl + QStringLiteral("&action=") + action));
+  if (!self || !response.succeeded()) co_return std::nullopt;
+  *fromNetwork = true;
+  co_return response.body;
+}
+
+std::shared_ptr<json::Parser> ContentRepository::takeParser() {
+  if (m_idleParser) return std::exchange(m_idleParser, nullptr);
+  return std::make_shared<json::Parser>();
+}
+
+void ContentRepository::giveBackParser(std::shared_ptr<json::Parser> parser) {
+  // The parser is kept for the next list of a load (the loader asks for it in the same turn of the
+  // event loop), so its buffers are touched only once; left idle, its memory is given back.
+  m_idleParser = std::move(parser);
+  QTimer::singleShot(0, this, [this, kept = std::weak_ptr<json::Parser>(m_idleParser)] {
+    if (m_idleParser && m_idleParser == kept.lock()) m_idleParser.reset();
+  });
+}
+
+QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type) {
+  QString action;
+  QString firstId = QStringLiteral("recent");
+  QString firstTitle = QStringLiteral("Recently Viewed");
+  switch (type) {
+    case ContentsType::movie:
+      action = QStringLiteral("get_vod_categories");
+      firstId = QStringLiteral("continue-watching");
+      firstTitle = QStringLiteral("Resume to Watch");
+      break;
+    case ContentsType::series:
+      action = QStringLiteral("get_series_categories");
+      break;
+    case ContentsType::channel:
+      action = QStringLiteral("get_live_categories");
+      break;
+    default:
+      co_return {};
+  }
+  QPointer<ContentRepository> self(this);
+  bool fromNetwork = false;
+  auto text = co_await fetchIfNeeded(type, true, action, &fromNetwork);
+  if (!self || !text) co_return {};
+  auto parser = takeParser();
+  // Made apart from the co_await: g++ 12 destroys lambda temporaries of a co_await twice.
+  auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork]() mutable {
+    return buildCategories(*parser, std::move(text), fromNetwork);
+  });
+  auto built = co_await job;
+  if (!self) co_return {};
+  giveBackParser(std::move(parser));
+  if (built.toStore) m_storage.saveRawData(cacheKey(type, true), *built.toStore);
+  if (!built.ok) co_return {};
+  QList<CategoryPtr> categories;
+  categories.reserve(built.records.size() + 3);
+  categories.append(CategoryModel::make(firstId, firstTitle));
+  categories.append(CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
+  categories.append(CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
+  categories.append(std::move(built.records));
+  co_return categories;
+}
+
+QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type) {
+  if (type != ContentsType::movie && type != ContentsType::series) co_return {};
+  const bool movies = type == ContentsType::movie;
+  QPointer<ContentRepository> self(this);
+  bool fromNetwork = false;
+  auto text = co_await fetchIfNeeded(
+      type, false, movies ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series"), &fromNetwork);
+  if (!self || !text) co_return {};
+
+  ContentMarks marks;
+  marks.favorites = toSet(m_storage.getFavoriteContents(type));
+  marks.watched = toSet(m_storage.getWatchedContents(type));
+  if (movies) {
+    // The first entry of a movie counts: key before the first "-", fraction after the last one.
+    const QString entries = m_storage.getStringData(QStringLiteral("continue-watch-movies"));
+    if (!entries.isEmpty()) {
+      for (const QString& entry : entries.split(QLatin1Char(','))) {
+        const QString key = entry.section(QLatin1Char('-'), 0, 0);
+        if (!marks.continueWatching.contains(key))
+          marks.continueWatching.insert(key, entry.section(QLatin1Char('-'), -1));
+      }
+    }
+  }
+  auto parser = takeParser();
+  auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, movies, marks]() mutable {
+    return buildContents(*parser, std::move(text), fromNetwork, movies, marks);
+  });
+  auto built = co_await job;
+  if (!self) co_return {};
+  giveBackParser(std::move(parser));
+  if (built.toStore) m_storage.saveRawData(cacheKey(type, false), *built.toStore);
+  if (!built.ok) co_return {};
+  co_return std::move(built.records);
+}
+
+QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
+  QPointer<ContentRepository> self(this);
+  bool fromNetwork = false;
+  auto text = co_await fetchIfNeeded(ContentsType::channel, false, QStringLiteral("get_live_streams"), &fromNetwork);
+  if (!self || !text) co_return {};
+  QSet<QString> favorites = toSet(m_storage.getFavoriteContents(ContentsType::channel));
+  QSet<QString> watched = toSet(m_storage.getWatchedContents(ContentsType::channel));
+  auto parser = takeParser();
+  auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, favorites = std::move(favorites),
+                                watched = std::move(watched)]() mutable {
+    return buildChannels(*parser, std::move(text), fromNetwork, favorites, watched);
+  });
+  auto built = co_await job;
+  if (!self) co_return {};
+  giveBackParser(std::move(parser));
+  if (built.toStore) m_storage.saveRawData(cacheKey(ContentsType::channel, false), *built.toStore);
+  if (!built.ok) co_return {};
+  co_return std::move(built.records);
+}
+
+void ContentRepository::clearLocalContentsData() {
+  for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
+    m_storage.saveStringData(cacheKey(type, true), QString());
+  }
+  for (ContentsType type : {ContentsType::movie, ContentsType::series, ContentsType::channel}) {
+    m_storage.saveStringData(cacheKey(type, false), QString());
+  }
+  m_storage.saveStringData(kM3uKey, QString());
+}
+
+QCoro::Task<std::optional<CatalogLists>> ContentRepository::parseM3U(QString url) {
+  QPointer<ContentRepository> self(this);
+  QByteArray text = m_storage.getRawData(kM3uKey);
+  if (text.isEmpty()) {
+    const HttpResponse response = co_await m_http.get(QUrl(url));
+    if (!self || !response.succeeded()) co_return std::nullopt;
+    std::optional<QByteArray> body = response.body;
+    if (mayBeJson(*body)) {
+      auto job = QtConcurrent::run([body = std::move(*body)]() mutable { return playlistText(std::move(body)); });
+      body = co_await job;
+      if (!self || !body) co_return std::nullopt;
+    }
+    text = std::move(*body);
+    if (!text.isEmpty()) m_storage.saveRawData(kM3uKey, text);
+  }
+  M3uMarks marks;
+  marks.favoriteMovies = toSet(m_storage.getFavoriteContents(ContentsType::movie));
+  marks.watchedMovies = toSet(m_storage.getWatchedContents(ContentsType::movie));
+  marks.favoriteSeries = toSet(m_storage.getFavoriteContents(ContentsType::series));
+  marks.watchedSeries = toSet(m_storage.getWatchedContents(ContentsType::series));
+  marks.favoriteEpisods = toSet(m_storage.getFavoriteContents(ContentsType::episod));
+  marks.watchedEpisods = toSet(m_storage.getWatchedContents(ContentsType::episod));
+  marks.favoriteChannels = toSet(m_storage.getFavoriteContents(ContentsType::channel));
+  marks.watchedChannels = toSet(m_storage.getWatchedContents(ContentsType::channel));
+  auto job = QtConcurrent::run([text = std::move(text), marks = std::move(marks)] {
+    return ::parseM3U(std::string_view(text.constData(), size_t(text.size())), marks);
+  });
+  CatalogLists lists = co_await job;
+  if (!self) co_return std::nullopt;
+  co_return lists;
+}

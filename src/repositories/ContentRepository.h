@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "models/CategoryModel.h"
+#include "models/ChannelModel.h"
+#include "models/ContentModel.h"
+#include "platform/http/HttpClient.h"
+#include "repositories/M3uParser.h"
+#include "shared/utils/ContentsType.h"
+
+class StorageRepository;
+namespace json {
+class Parser;
+}
+
+// Reads the catalogue of the selected playlist: the panel's category, movie, series and channel
+// lists through a cache in the playlist's store, and M3U playlists. The loaders never report errors:
+// every failure gives an empty list (an empty result for M3U).
+//
+// Cached answers are kept as the bytes the panel sent; parsing and building records runs on a worker
+// thread and is awaited, so the user-interface thread is not blocked by a large catalogue.
+class ContentRepository : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ContentRepository(StorageRepository& storage, QObject* parent = nullptr);
+  ~ContentRepository() override;
+
+  // The cache decision for one list. `data` is the cached text (JSON for panel lists, the playlist
+  // text for m3u), the empty text when the list must be fetched again, and nothing when the decision
+  // itself failed (the loader then fails). `key` is the cache key; both are empty for a type without
+  // a cache entry.
+  struct SavedData {
+    std::optional<QByteArray> data;
+    QString key;
+  };
+  SavedData getSavedData(ContentsType type, bool isCategory);
+
+  // Cache keys, and the panel action of each list.
+  static QString cacheKey(ContentsType type, bool isCategory);
+
+  // Categories of movie, series or channel with their three pseudo-categories in front.
+  QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type);
+  // Movies or series, marked with the playlist's favourites, watched items and (movies) progress.
+  QCoro::Task<QList<ContentPtr>> getContents(ContentsType type);
+  QCoro::Task<QList<ChannelPtr>> getChannels();
+  // Empties the seven cache texts of the playlist; the update date stays.
+  void clearLocalContentsData();
+
+  // The whole catalogue of an M3U playlist: the cached text, or the address downloaded once and
+  // cached. Nothing when the download fails or does not give text.
+  QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url);
+
+  // The clock of the cache decision (local time); tests set a fixed one.
+  void setClock(std::function<QDateTime()> now);
+
+ private:
+  struct Loaded;
+  QCoro::Task<std::optional<QByteArray>> fetchIfNeeded(ContentsType type, bool isCategory, QString action,
+                                                       bool* fromNetwork);
+  std::shared_ptr<json::Parser> takeParser();
+  void giveBackParser(std::shared_ptr<json::Parser> parser);
+
+  StorageRepository& m_storage;
+  HttpClient m_http;
+  std::function<QDateTime()> m_now;
+  std::shared_ptr<json::Parser> m_idleParser;
+};

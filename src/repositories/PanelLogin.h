@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+class PlaylistRepository;
+
+// Taking a playlist address apart into the panel values, and the login that decides whether the
+// playlist is a panel account (otherwise it is read as an M3U playlist).
+
+struct PanelAddress {
+  QString panelUrl;  // scheme, "://", host, ":port" when named; "/<first path segment>/" for a sub-folder
+  QString username;
+  QString password;
+
+  // panelUrl + "/player_api.php?username=" + username + "&password=" + password
+  QString playerApiUrl() const;
+};
+
+// The panel values of a playlist address:
+//  - with "username=" and "password=" in it: scheme, host and port of the address, the first path
+//    segment when the path has two or more, and the query parameters "username" and "password"
+//    (names compared in lower case, empty values skipped, a later one winning);
+//  - otherwise with "/playlist/" in it: the text before it, then user name and password as the next
+//    two path segments;
+//  - otherwise the address itself, without credentials.
+// Nothing when the address cannot be taken apart (an unreadable address, or a "/playlist/" address
+// without a second segment).
+std::optional<PanelAddress> parsePanelAddress(const QString& url);
+
+struct XtreamCheck {
+  bool isPanel = false;
+  std::optional<QString> expDate;  // the account's end (epoch seconds as text), when the panel sends it
+};
+
+// Sets panelUrl, panelUsername, panelPassword and playerApiUrl from `url` and logs in; on success also
+// panelTimeOffset. An address that cannot be taken apart counts as a panel without a login, and the
+// panel values keep their previous contents.
+QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url);
