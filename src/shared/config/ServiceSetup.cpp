@@ -1,5 +1,6 @@
 #include "shared/config/ServiceSetup.h"
 
+#include "repositories/ContentRepository.h"
 #include "repositories/DataEncodeRepository.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/PlaylistRepository.h"
@@ -27,6 +28,8 @@ QCoro::Task<> setupServiceRegistry() {
     auto& r = ServiceRegistry::instance();
     return std::make_shared<PlayerRepository>(r.get<UtilRepository>(), r.get<StorageRepository>());
   });
+  registry.registerLazySingleton<ContentRepository>(
+      [] { return std::make_shared<ContentRepository>(ServiceRegistry::instance().get<StorageRepository>()); });
   registry.registerLazySingleton<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
   co_await registry.allReady();
 }
