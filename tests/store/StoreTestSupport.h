@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/kvstore/KvEngine.h"
@@ -64,5 +67,47 @@ inline QList<FrameSpan> frameSpans(const QByteArray& file) {
   }
   return spans;
 }
+
+struct TypedCase {
+  const char* name;
+  KvValue value;
+  KvType type;
+};
+
+// One value of every type the format holds, with the type it must be stored as.
+inline QList<TypedCase> everyTypeSample() {
+  const QByteArray binary("\x00\x01\xfe\xff", 4);
+  return {
+      {"null", KvValue(), KvType::null},
+      {"integer", KvValue::integer(-1234567890123), KvType::integer},
+      {"double", KvValue::real(3.25), KvType::real},
+      {"negativeZero", KvValue::real(-0.0), KvType::real},
+      {"infinity", KvValue::real(std::numeric_limits<double>::infinity()), KvType::real},
+      {"true", KvValue::boolean(true), KvType::boolean},
+      {"false", KvValue::boolean(false), KvType::boolean},
+      {"text", KvValue::text(QStringLiteral("grüße, 世界 🎬")), KvType::text},
+      {"emptyText", KvValue::text(QString()), KvType::text},
+      {"bytes", KvValue::bytes(binary), KvType::bytes},
+      {"intList", KvValue::intList({1, -2, 1LL << 40}), KvType::intList},
+      {"doubleList", KvValue::realList({0.5, -1e300}), KvType::realList},
+      {"boolList", KvValue::boolList({true, false, true}), KvType::boolList},
+      {"textList", KvValue::textList({QStringLiteral("a"), QString(), QStringLiteral("ç")}), KvType::textList},
+      {"emptyTextList", KvValue::textList({}), KvType::textList},
+      {"generalList",
+       KvValue::list({KvValue(), KvValue::integer(7), KvValue::text(QStringLiteral("x")),
+                      KvValue::list({KvValue::boolean(true)})}),
+       KvType::list},
+      {"map",
+       KvValue::map(
+           {{KvValue::text(QStringLiteral("k")), KvValue::realList({1.5})}, {KvValue::integer(3), KvValue::map({})}}),
+       KvType::map},
+      {"dateTimeUtc", KvValue::dateTime(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC)), KvType::dateTimeZoned},
+      {"dateTimeLocal", KvValue::dateTime(QDateTime::fromMSecsSinceEpoch(-86400000, Qt::LocalTime)),
+       KvType::dateTimeZoned},
+      {"dateTimeNoZone", KvValue::dateTimeNoZone(946684800000), KvType::dateTime},
+      {"bigInt", KvValue::bigInt("-123456789012345678901234567890"), KvType::bigInt},
+  };
+}
+
 
 }  // namespace storetest

@@ -1,11 +1,10 @@
 #include "platform/kvstore/KvStore.h"
 
-#include <qcorosignal.h>
+#include <qcorofuture.h>
 
+#include <QFuture>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <algorithm>
-#include <chrono>
 
 #include "platform/kvstore/KvCodec.h"
 #include "platform/kvstore/KvEngine.h"
@@ -27,6 +26,7 @@ KvStore::KvStore(KvLoadResult&& loaded)
 
 KvStore::~KvStore() {
   if (m_writer) m_writer->stop();
+  settleFlushWaiters(true);
 }
 
 std::optional<KvValue> KvStore::get(const KvKey& key) const {
@@ -161,7 +161,21 @@ void KvStore::drain() {
     if (!outcome.notice.isEmpty()) qCWarning(lcKvStore).noquote() << m_paths.name << outcome.notice;
     m_settledSeq = qMax(m_settledSeq, outcome.seq);
   }
-  emit writesSettled();
+  settleFlushWaiters(false);
+}
+
+void KvStore::settleFlushWaiters(bool all) {
+  auto it = m_flushWaiters.begin();
+  while (it != m_flushWaiters.end()) {
+    FlushWaiter& waiter = **it;
+    if (!all && waiter.target > m_settledSeq) {
+      ++it;
+      continue;
+    }
+    waiter.promise.addResult(waiter.target <= m_settledSeq && settledWithoutFailure(waiter.from, waiter.target));
+    waiter.promise.finish();
+    it = m_flushWaiters.erase(it);
+  }
 }
 
 void KvStore::commitFront() {
@@ -206,19 +220,20 @@ bool KvStore::settledWithoutFailure(quint64 from, quint64 to) const {
 }
 
 QCoro::Task<bool> KvStore::flush() {
-  QPointer<KvStore> self(this);
-  const quint64 from = m_settledSeq;
-  const quint64 target = m_lastSeq;
-  while (self && self->m_writer && self->m_settledSeq < target) {
-    // A bounded wait, so that a store destroyed meanwhile cannot leave this coroutine hanging.
-    co_await qCoro(self.data(), &KvStore::writesSettled, std::chrono::milliseconds(100));
-  }
-  if (!self) co_return false;
-  co_return self->m_settledSeq >= target && self->settledWithoutFailure(from, target);
+  if (!m_writer || m_settledSeq >= m_lastSeq) co_return true;
+  // The wait goes through a future that drain(), close() or the destructor completes, so this
+  // coroutine never touches the store again and cannot outlive it waiting.
+  auto waiter = std::make_unique<FlushWaiter>();
+  waiter->from = m_settledSeq;
+  waiter->target = m_lastSeq;
+  waiter->promise.start();
+  QFuture<bool> done = waiter->promise.future();
+  m_flushWaiters.push_back(std::move(waiter));
+  co_return co_await done;
 }
 
 bool KvStore::waitForWrites() {
-  if (!m_writer) return false;
+  if (!m_writer) return true;  // closing wrote or reported everything
   const quint64 from = m_settledSeq;
   const quint64 target = m_lastSeq;
   m_writer->waitIdle();
@@ -242,5 +257,6 @@ void KvStore::close() {
   m_values.clear();
   m_pending.clear();
   m_touches.clear();
+  settleFlushWaiters(true);
   KvEngine::forget(this);
 }

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/kvstore/KvKey.h"
 #include "platform/kvstore/KvLoader.h"
@@ -72,8 +74,6 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
  signals:
   // An accepted write could not be appended; it has been undone in memory.
   void writeFailed(const QString& message);
-  // Some queued writes were settled (written or failed).
-  void writesSettled();
 
  private:
   friend class KvEngine;
@@ -108,4 +108,13 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
   std::deque<Pending> m_pending;
   QHash<KvKey, int> m_touches;  // pending changes per key
   QList<quint64> m_failedSeqs;
+
+  // flush() calls waiting for their writes; completed by drain(), close() or the destructor.
+  struct FlushWaiter {
+    quint64 from = 0;
+    quint64 target = 0;
+    QPromise<bool> promise;
+  };
+  std::vector<std::unique_ptr<FlushWaiter>> m_flushWaiters;
+  void settleFlushWaiters(bool all);
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "platform/kvstore/KvKey.h"
+#include "platform/kvstore/KvValue.h"
+
+class KvStore;
+
+// JSON forms of stored values, as the command-line tool prints them: null, booleans, integers
+// without a fraction, doubles (non-finite ones as null), strings, arrays for every kind of list
+// (byte lists included), objects for maps with their keys as text, date-times as milliseconds since
+// the epoch, big integers as decimal text, a reserved reference list as the array of its bytes.
+namespace kvjson {
+
+void appendValue(QByteArray& out, const KvValue& value);
+QByteArray toJson(const KvValue& value);
+// A map key or a store key as the text used for a JSON member name.
+QString keyText(const KvValue& key);
+// Every live entry of a store as one JSON object, one member per line, keys in store order.
+QByteArray dump(const KvStore& store);
+
+}  // namespace kvjson

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringList>
+
+// The "kv" command of the command-line tool, for users and support staff who inspect the stores of
+// a data folder:
+//   kv dump DIR NAME             every live entry as one JSON object
+//   kv get DIR NAME KEY          the text value of KEY (other values in their JSON form)
+//   kv put DIR NAME KEY VALUE    stores VALUE as text under KEY
+//   kv delete DIR NAME KEY       removes KEY
+// Opening repairs the file like any open. Exit codes: 0 done, 1 failure, 2 usage, 3 the store is
+// held open by another process (never waited on), 4 no such key.
+namespace kvshell {
+
+enum ExitCode { ok = 0, failure = 1, usage = 2, locked = 3, noSuchKey = 4 };
+
+QString usageLine();
+int run(const QStringList& args, QIODevice& out, QIODevice& err);
+
+}  // namespace kvshell
