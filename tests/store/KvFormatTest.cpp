@@ -10,7 +10,6 @@
 
 using storetest::Folder;
 
-
 TEST(KvFormat, EveryValueTypeRoundTripsThroughTheFile) {
   Folder folder;
   const auto cases = storetest::everyTypeSample();

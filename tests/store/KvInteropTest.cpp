@@ -14,7 +14,9 @@ using storetest::Folder;
 
 namespace {
 
-QString script() { return QStringLiteral(NORVANE_SOURCE_DIR "/tests/store/kvformat.py"); }
+QString script() {
+  return QStringLiteral(NORVANE_SOURCE_DIR "/tests/store/kvformat.py");
+}
 
 // Runs kvformat.py; returns its standard output, or nothing when it failed.
 std::optional<QByteArray> python(const QStringList& args) {
@@ -50,11 +52,11 @@ TEST(KvInterop, EngineReadsWhatTheOtherImplementationWrote) {
   const struct {
     const char* key;
     KvType type;
-  } types[] = {{"null", KvType::null},         {"int", KvType::integer},      {"double", KvType::real},
-               {"bool", KvType::boolean},      {"text", KvType::text},        {"bytes", KvType::bytes},
-               {"ints", KvType::intList},      {"doubles", KvType::realList}, {"bools", KvType::boolList},
-               {"texts", KvType::textList},    {"list", KvType::list},        {"map", KvType::map},
-               {"date", KvType::dateTime},     {"big", KvType::bigInt},       {"zoned", KvType::dateTimeZoned}};
+  } types[] = {{"null", KvType::null},      {"int", KvType::integer},      {"double", KvType::real},
+               {"bool", KvType::boolean},   {"text", KvType::text},        {"bytes", KvType::bytes},
+               {"ints", KvType::intList},   {"doubles", KvType::realList}, {"bools", KvType::boolList},
+               {"texts", KvType::textList}, {"list", KvType::list},        {"map", KvType::map},
+               {"date", KvType::dateTime},  {"big", KvType::bigInt},       {"zoned", KvType::dateTimeZoned}};
   for (const auto& t : types) EXPECT_EQ(store->value(t.key).type(), t.type) << t.key;
   EXPECT_EQ(store->value("text").toText(), QStringLiteral("grüße, 世界 🎬"));
   EXPECT_FALSE(store->contains("gone"));

@@ -35,7 +35,7 @@ TEST(KvShell, DumpPrintsEveryValueTypeAsJson) {
 
   const ShellRun r = kv({QStringLiteral("dump"), folder.path(), QStringLiteral("DUMP")});
   ASSERT_EQ(r.code, kvshell::ok) << r.err.toStdString();
-  EXPECT_EQ(r.out, QByteArray(R"({
+  EXPECT_EQ(r.out.toStdString(), std::string(R"({
   "3": "three",
   "bigInt": "-123456789012345678901234567890",
   "boolList": [true,false,true],

@@ -109,5 +109,4 @@ inline QList<TypedCase> everyTypeSample() {
   };
 }
 
-
 }  // namespace storetest

@@ -52,6 +52,7 @@ void appendString(QByteArray& out, const QByteArray& utf8) {
 
 QByteArray doubleText(double d) {
   if (!std::isfinite(d)) return QByteArrayLiteral("null");
+  if (d == 0) return std::signbit(d) ? QByteArrayLiteral("-0.0") : QByteArrayLiteral("0.0");
   QByteArray text = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
   // Keep doubles recognisable as such: 2.0 prints as 2.0, not 2.
   if (!text.contains('.') && !text.contains('e') && !text.contains("inf") && !text.contains("nan")) text.append(".0");
