@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
   QQmlApplicationEngine engine;
+  // The app module's qmldir is compiled in at qrc:/Norvane.
+  engine.addImportPath(QStringLiteral("qrc:/"));
   Startup startup(engine);
   // Start inside the event loop so that a failed start can end it with an exit code.
   QTimer::singleShot(0, &app, [&startup] {

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 #include "models/PlayListModel.h"
@@ -10,6 +12,7 @@
 #include "platform/json/JsonValue.h"
 
 class DataEncodeRepository;
+class PageContext;
 class StorageRepository;
 class UtilRepository;
 
@@ -81,6 +84,46 @@ class PlaylistRepository {
   static QJsonObject editPlaylistPayload(const QString& playlistId, const QString& name, const QString& url);
   static QJsonObject deletePlaylistPayload(const QString& playlistId);
 
+  // --- Authentication, playlist selection and editing flows (PlaylistRepositoryFlows.cpp) ---------
+  // They act for a page context (state holders, pages, dialogs) and never throw.
+
+  // The panel address, user name and password a playlist address names; nothing when the address
+  // cannot be taken apart.
+  struct PanelAddress {
+    QString panelUrl;
+    QString username;
+    QString password;
+  };
+  static std::optional<PanelAddress> panelAddress(const QString& url);
+
+  // Authentication and everything after it: device values, update check, PIN synchronisation, then
+  // the playlist intake (not awaited). Without an answer, the offline fall-back.
+  QCoro::Task<> load(PageContext& context);
+  // Playlist intake: from the answer object, or from the saved playlists when `isFromLocal`; stores
+  // and publishes them, then selects one and leads to the home screen.
+  QCoro::Task<> loadData(PageContext& context, bool isFromLocal, json::Value answer);
+  // The saved playlists when there are any; otherwise another attempt, and after three the
+  // no-connection view.
+  QCoro::Task<> loadLocalContents(PageContext& context);
+  // Selects a playlist (empty: the recent one, else the first), opens its store, decides panel or M3U
+  // by the panel login and starts the catalogue; with `navigate`, publishes the selection and shows
+  // the home screen 2 seconds later.
+  QCoro::Task<> select(PageContext& context, QString playlistId, bool navigate);
+  // Sets the panel values from `url` and logs in; true for a panel account.
+  QCoro::Task<bool> checkIsXtreme(PageContext& context, QString url);
+  // One panel login with the current panel values; sets the clock offset and the account's end.
+  QCoro::Task<bool> login(PageContext& context);
+  // The selected playlist, or null when there is none.
+  static PlayListPtr getCurrentPlaylst(const PageContext& context);
+  // Adds (empty `playlistId`) or changes a playlist at the backend and in the published list.
+  QCoro::Task<bool> editPlaylist(PageContext& context, QString playlistId, QString name, QString url);
+  // Deletes a playlist at the backend and from the published list, selecting a neighbour when it was
+  // the selected one.
+  QCoro::Task<bool> deletePlaylist(PageContext& context, QString playlistId);
+
+  // Pause before the home screen replaces the splash screen (tests shorten it).
+  void setHomeDelay(std::chrono::milliseconds delay) { m_homeDelay = delay; }
+
  private:
   QCoro::Task<HttpResponse> postToBackend(QString path, QJsonObject payload);
 
@@ -89,4 +132,5 @@ class PlaylistRepository {
   DataEncodeRepository& m_encoder;
   HttpClient m_client;
   int m_loginAttempts = 0;
+  std::chrono::milliseconds m_homeDelay{2000};
 };

@@ -1,9 +1,83 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
+import Norvane
 
+// The application window: frameless, with the pages in a stack and the dialog layer above them.
+// It starts hidden; the window-ready action sizes, maximises and shows it.
 Window {
-    id: root
+    id: window
+
     visible: false
-    title: "Norvane Player"
-    color: "#0b0d12"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    minimumWidth: 1300
+    minimumHeight: 800
+    width: 1300
+    height: 800
+    title: MyApp.title
+    color: Theme.background
+
+    // Closing is always a question first; the page shown decides how it is asked.
+    onClosing: close => {
+        close.accepted = false
+        MyApp.requestClose()
+    }
+
+    Component.onCompleted: {
+        MyApp.window = window
+        // The first page is the splash screen.
+        MyApp.navigator.replaceAll("SplashScreen")
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        LayoutMirroring.enabled: MyApp.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        StackView {
+            id: pages
+            objectName: "pages"
+            anchors.fill: parent
+            focus: true
+
+            pushEnter: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.themeAnimation }
+            }
+            pushExit: Transition {
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.themeAnimation }
+            }
+            popEnter: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.themeAnimation }
+            }
+            popExit: Transition {
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: Theme.themeAnimation }
+            }
+            replaceEnter: Transition {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
+            }
+            replaceExit: Transition {
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
+            }
+        }
+
+        DialogLayer {
+            anchors.fill: parent
+            host: MyApp.dialogs
+        }
+    }
+
+    Connections {
+        target: MyApp.navigator
+
+        function onPushRequested(url, properties) {
+            pages.push(url, properties)
+        }
+        function onPopRequested() {
+            pages.pop()
+        }
+        function onReplaceAllRequested(url, properties) {
+            pages.replace(null, url, properties)
+        }
+    }
 }

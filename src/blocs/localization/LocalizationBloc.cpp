@@ -1,0 +1,28 @@
+#include "blocs/localization/LocalizationBloc.h"
+
+LocalizationState LocalizationState::withStatus(LocalizationProcessStatus status) const {
+  LocalizationState next = *this;
+  next.m_status = status;
+  return next;
+}
+
+LocalizationState LocalizationState::withSelectedCode(QString code) const {
+  LocalizationState next = *this;
+  next.m_selectedCode = std::move(code);
+  return next;
+}
+
+LocalizationBloc::LocalizationBloc(QObject* parent) : QObject(parent) {}
+
+void LocalizationBloc::publish(const LocalizationState& next) {
+  if (next == m_state) return;
+  m_state = next;
+  emit stateChanged(m_state);
+}
+
+void LocalizationBloc::selectLanguage(const QString& code) {
+  const QString lower = code.toLower();
+  publish(m_state.withStatus(LocalizationProcessStatus::SELECT));
+  if (m_store) m_store(lower);
+  publish(m_state.withStatus(LocalizationProcessStatus::SELECTED).withSelectedCode(lower));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+#include <QObject>
+#include <functional>
+
+#include "blocs/playlist/PlayListState.h"
+
+// Holds the device's playlists and the selected playlist for every page.
+//   UpdatePlayLists: publish UPDATED with the new list (selection unchanged).
+//   SelectPlayList:  unless the sender has already selected, run playlist selection (without
+//                    navigation) and wait for it; then publish SELECTED with the given identifier.
+// Events are handled as they arrive; a waiting selection does not hold back later events.
+class PlayListBloc : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("created by the application root")
+  Q_PROPERTY(PlayListState state READ state NOTIFY stateChanged)
+  Q_PROPERTY(QString selectedPlaylistId READ selectedPlaylistId NOTIFY stateChanged)
+
+ public:
+  // Runs playlist selection for an identifier without leading to the home screen.
+  using Selector = std::function<QCoro::Task<>(QString playlistId)>;
+
+  explicit PlayListBloc(QObject* parent = nullptr);
+
+  void setSelector(Selector selector) { m_selector = std::move(selector); }
+
+  const PlayListState& state() const { return m_state; }
+  QString selectedPlaylistId() const { return m_state.selectedPlaylistIdText(); }
+
+  void updatePlayLists(QList<PlayListPtr> urls);
+  void selectPlayList(QString playlistId, bool alreadySelected);
+
+ signals:
+  void stateChanged(const PlayListState& state);
+
+ private:
+  QCoro::Task<> onSelectPlayList(QString playlistId, bool alreadySelected);
+  void publish(const PlayListState& next);
+
+  PlayListState m_state;
+  Selector m_selector;
+};

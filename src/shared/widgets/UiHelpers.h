@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+// Small display rules the shared controls need, kept in C++ so that the QML only binds.
+class UiHelpers : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  // The rating with one decimal; a text that is not a number shows "0.0".
+  Q_INVOKABLE static QString formatRating(const QString& rating);
+
+  // The larger layouts apply on windows wider than 1400 and taller than 800.
+  Q_INVOKABLE static bool isFullScreen(qreal width, qreal height);
+
+  Q_INVOKABLE static bool isSvgFile(const QString& path);
+};

@@ -1,0 +1,90 @@
+import QtQuick
+import Norvane
+
+// The home screen's side menu: narrow with icons only, wide with titles while the pointer is over it.
+Item {
+    id: root
+
+    property var entries: []
+    property int selectedEntry: 1
+    property bool expanded: false
+    property bool large: false
+
+    signal hoverChanged(bool inside)
+    signal entryClicked(int index)
+
+    width: expanded ? 500 : 150
+    Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+    Rectangle {
+        anchors.fill: parent
+        opacity: root.expanded ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "black" }
+            GradientStop { position: 0.55; color: Qt.rgba(0, 0, 0, 0.85) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
+    HoverHandler {
+        onHoveredChanged: root.hoverChanged(hovered)
+    }
+
+    Image {
+        x: 25
+        y: 30
+        width: 100
+        height: 60
+        source: Theme.image("logo.png")
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(200, 120)
+        smooth: true
+    }
+
+    Column {
+        id: upper
+        x: 25
+        y: 30 + 90
+        spacing: 15
+
+        Repeater {
+            model: root.entries.slice(0, 8)
+            HomeMenuBtn {
+                required property var modelData
+                objectName: "menuEntry" + modelData.index
+                title: qsTrId(modelData.titleKey)
+                icon: modelData.icon
+                keepsColours: modelData.keepsColours
+                selected: root.selectedEntry === modelData.index
+                expanded: root.expanded
+                large: root.large
+                onPressed: root.entryClicked(modelData.index)
+            }
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 25
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30
+        spacing: 20
+
+        Repeater {
+            model: root.entries.slice(8)
+            HomeMenuBtn {
+                required property var modelData
+                objectName: "menuEntry" + modelData.index
+                title: qsTrId(modelData.titleKey)
+                icon: modelData.icon
+                keepsColours: modelData.keepsColours
+                selected: root.selectedEntry === modelData.index
+                expanded: root.expanded
+                large: root.large
+                onPressed: root.entryClicked(modelData.index)
+            }
+        }
+    }
+}

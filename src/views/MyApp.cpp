@@ -1,0 +1,180 @@
+#include "views/MyApp.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QQmlEngine>
+
+#include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/theme/BundledFonts.h"
+#include "shared/widgets/PinCodeController.h"
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language-code");
+
+StorageRepository* storage() {
+  auto& registry = ServiceRegistry::instance();
+  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
+}
+
+}  // namespace
+
+const QStringList MyApp::supportedLanguageCodes = {
+    QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
+    QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
+    QStringLiteral("it"), QStringLiteral("sr"), QStringLiteral("hi"),    QStringLiteral("de"), QStringLiteral("he"),
+    QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
+    QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
+
+MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
+  auto* app = new MyApp();
+  app->m_engine = qmlEngine;
+  app->init();
+  return app;
+}
+
+MyApp::MyApp(QObject* parent)
+    : QObject(parent),
+      m_navigator(new Navigator(this)),
+      m_dialogs(new DialogHost(this)),
+      m_playListBloc(new PlayListBloc(this)),
+      m_localizationBloc(new LocalizationBloc(this)),
+      m_userBloc(new UserBloc(this)),
+      m_exit([](int code) { QCoreApplication::exit(code); }) {
+  BundledFonts::load();
+  PinCodeController::setLockCodeSource([] {
+    auto& registry = ServiceRegistry::instance();
+    return registry.isRegistered<UtilRepository>() ? registry.get<UtilRepository>().getLockCode() : QString();
+  });
+  m_localizationBloc->setCodeStore([](const QString& code) {
+    if (StorageRepository* store = storage()) store->saveCoreData(kLanguageKey, code);
+  });
+  connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
+          [this](const LocalizationState& state) { applyLanguage(state.selectedCode()); });
+}
+
+MyApp::~MyApp() = default;
+
+QString MyApp::startLanguage(const QString& storedCode, const QString& systemLanguage) {
+  if (!storedCode.isEmpty()) return storedCode;
+  const QString code = systemLanguage.isEmpty() ? QStringLiteral("en") : systemLanguage;
+  for (const QString& supported : supportedLanguageCodes)
+    if (supported.compare(code, Qt::CaseInsensitive) == 0) return code;
+  return QString();
+}
+
+QLocale MyApp::localeFor(const QString& code) {
+  const QString lower = code.toLower();
+  if (lower == QStringLiteral("pt_br")) return QLocale(QLocale::Portuguese, QLocale::Brazil);
+  if (lower == QStringLiteral("pt")) return QLocale(QLocale::Portuguese, QLocale::Portugal);
+  // With no language (the system's is not supported) the pages are shown in English.
+  if (lower.isEmpty()) return QLocale(QLocale::English, QLocale::UnitedStates);
+  return QLocale(lower);
+}
+
+bool MyApp::isRightToLeft(const QString& code) {
+  const QString lower = code.toLower();
+  return lower == QStringLiteral("ar") || lower == QStringLiteral("he");
+}
+
+void MyApp::init() {
+  if (m_initialised) return;
+  m_initialised = true;
+  QString stored;
+  StorageRepository* store = storage();
+  if (store) stored = store->getCoreData(kLanguageKey);
+  // QLocale maps deprecated codes (iw, in, ji) to the current ones.
+  const QString system = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+  m_startCode = startLanguage(stored, system);
+  if (store) store->saveCoreData(kLanguageKey, m_startCode);
+  applyLanguage(QString());
+}
+
+void MyApp::applyLanguage(const QString& selectedCode) {
+  const QString code = (selectedCode.isEmpty() ? m_startCode : selectedCode).toLower();
+  const QLocale locale = localeFor(code);
+  QLocale::setDefault(locale);
+  m_languageCode = code;
+  if (m_engine) {
+    m_engine->setUiLanguage(locale.name());
+    m_engine->retranslate();
+  }
+  emit languageChanged();
+}
+
+void MyApp::setWindow(QQuickWindow* window) {
+  if (m_window == window) return;
+  m_window = window;
+  emit windowChanged();
+}
+
+void MyApp::setCloseHandler(QObject* owner, std::function<void()> handler) {
+  m_closeOwner = owner;
+  m_closeHandler = std::move(handler);
+}
+
+void MyApp::requestClose() {
+  if (m_closeOwner && m_closeHandler) m_closeHandler();
+}
+
+QList<PlayListPtr> MyApp::playLists() const {
+  return m_playListBloc->state().playlists().value_or(QList<PlayListPtr>());
+}
+
+QString MyApp::selectedPlaylistId() const {
+  return m_playListBloc->selectedPlaylistId();
+}
+
+void MyApp::updatePlayLists(const QList<PlayListPtr>& playlists) {
+  m_playListBloc->updatePlayLists(playlists);
+}
+
+void MyApp::selectPlayList(const QString& playlistId, bool alreadySelected) {
+  m_playListBloc->selectPlayList(playlistId, alreadySelected);
+}
+
+void MyApp::updateExpired(const QString& expireAt) {
+  m_userBloc->updateExpired(expireAt);
+}
+
+void MyApp::loadContents(const std::optional<QString>& m3uUrl) {
+  emit loadContentsRequested(m3uUrl.value_or(QString()), m3uUrl.has_value());
+}
+
+void MyApp::clearContents() {
+  emit clearContentsRequested();
+}
+
+void MyApp::clearSearch(bool selection) {
+  emit clearSearchRequested(selection);
+}
+
+void MyApp::replaceAllPages(const QString& page) {
+  m_navigator->replaceAll(page);
+}
+
+int MyApp::openDialog(const QString& kind, const QVariantMap& properties, DialogActions actions) {
+  return m_dialogs->open(kind, properties, std::move(actions));
+}
+
+void MyApp::closeDialog(int id) {
+  m_dialogs->close(id);
+}
+
+void MyApp::showToastMessage(const QString& text, qreal bottomPadding, qreal width) {
+  m_dialogs->showToast(text, bottomPadding, width);
+}
+
+QSizeF MyApp::windowSize() const {
+  return m_window ? QSizeF(m_window->size()) : QSizeF();
+}
+
+bool MyApp::openExternalUrl(const QUrl& url) {
+  return QDesktopServices::openUrl(url);
+}
+
+void MyApp::exitApp(int code) {
+  if (m_exit) m_exit(code);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "blocs/localization/LocalizationBloc.h"
+#include "blocs/playlist/PlayListBloc.h"
+#include "blocs/user/UserBloc.h"
+#include "repositories/PageContext.h"
+#include "shared/widgets/DialogHost.h"
+#include "views/Navigator.h"
+
+class QQmlEngine;
+class QJSEngine;
+
+// The application root: it chooses the display language, owns the state holders that every page
+// reaches, the page navigation and the dialog layer, and turns a request to close the window into
+// the current page's exit confirmation. It is the context the services act for.
+class MyApp : public QObject, public PageContext {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
+  Q_PROPERTY(DialogHost* dialogs READ dialogs CONSTANT)
+  Q_PROPERTY(PlayListBloc* playListBloc READ playListBloc CONSTANT)
+  Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
+  Q_PROPERTY(UserBloc* userBloc READ userBloc CONSTANT)
+  Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+  Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
+  Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
+  Q_PROPERTY(QString title READ title CONSTANT)
+
+ public:
+  // In the order of the supported-locale list.
+  static const QStringList supportedLanguageCodes;
+
+  static MyApp* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+  explicit MyApp(QObject* parent = nullptr);
+  ~MyApp() override;
+
+  // Language at start: the stored code when there is one; otherwise the system's language when it is
+  // supported, else empty (so that the rule runs again at the next start).
+  static QString startLanguage(const QString& storedCode, const QString& systemLanguage);
+  // The locale of a language code: "pt_br" is Portuguese of Brazil, "pt" of Portugal.
+  static QLocale localeFor(const QString& code);
+  static bool isRightToLeft(const QString& code);
+
+  // Reads and stores the start language, then follows the localization state. Needs the core store.
+  void init();
+
+  Navigator* navigator() const { return m_navigator; }
+  DialogHost* dialogs() const { return m_dialogs; }
+  PlayListBloc* playListBloc() const { return m_playListBloc; }
+  LocalizationBloc* localizationBloc() const { return m_localizationBloc; }
+  UserBloc* userBloc() const { return m_userBloc; }
+  QQuickWindow* window() const { return m_window; }
+  void setWindow(QQuickWindow* window);
+  QString startCode() const { return m_startCode; }
+  QString languageCode() const { return m_languageCode; }
+  bool rightToLeft() const { return isRightToLeft(m_languageCode); }
+  QString title() const { return QStringLiteral("Norvane Player"); }
+
+  // The page shown last registers what a close request does; it stays registered until another page
+  // registers its own (or its owner is gone).
+  void setCloseHandler(QObject* owner, std::function<void()> handler);
+  // Called for the window's close button and for a close request of the system.
+  Q_INVOKABLE void requestClose();
+
+  // How the process ends; tests replace it.
+  void setExitFunction(std::function<void(int)> exit) { m_exit = std::move(exit); }
+
+  // PageContext
+  QObject* contextObject() override { return this; }
+  QList<PlayListPtr> playLists() const override;
+  QString selectedPlaylistId() const override;
+  void updatePlayLists(const QList<PlayListPtr>& playlists) override;
+  void selectPlayList(const QString& playlistId, bool alreadySelected) override;
+  void updateExpired(const QString& expireAt) override;
+  void loadContents(const std::optional<QString>& m3uUrl) override;
+  void clearContents() override;
+  void clearSearch(bool selection) override;
+  void replaceAllPages(const QString& page) override;
+  int openDialog(const QString& kind, const QVariantMap& properties, DialogActions actions) override;
+  void closeDialog(int id) override;
+  void showToastMessage(const QString& text, qreal bottomPadding, qreal width) override;
+  QSizeF windowSize() const override;
+  bool openExternalUrl(const QUrl& url) override;
+  void exitApp(int code) override;
+
+ signals:
+  void windowChanged();
+  void languageChanged();
+  // Events for the catalogue state holder: load (an empty address for a panel playlist), forget,
+  // reset the search.
+  void loadContentsRequested(const QString& m3uUrl, bool isM3u);
+  void clearContentsRequested();
+  void clearSearchRequested(bool selection);
+
+ private:
+  void applyLanguage(const QString& code);
+
+  QQmlEngine* m_engine = nullptr;
+  Navigator* m_navigator;
+  DialogHost* m_dialogs;
+  PlayListBloc* m_playListBloc;
+  LocalizationBloc* m_localizationBloc;
+  UserBloc* m_userBloc;
+  QPointer<QQuickWindow> m_window;
+  QString m_startCode;
+  QString m_languageCode;
+  QPointer<QObject> m_closeOwner;
+  std::function<void()> m_closeHandler;
+  std::function<void(int)> m_exit;
+  bool m_initialised = false;
+};

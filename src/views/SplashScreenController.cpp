@@ -1,0 +1,76 @@
+#include "views/SplashScreenController.h"
+
+#include "repositories/PlaylistRepository.h"
+#include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
+#include "shared/config/Globals.h"
+#include "shared/config/ServiceRegistry.h"
+
+SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent) {}
+
+void SplashScreenController::setApp(MyApp* app) {
+  if (m_app == app) return;
+  if (m_app) disconnect(m_app->playListBloc(), nullptr, this, nullptr);
+  m_app = app;
+  // A new playlist state means the authentication has answered: its identity may now be known.
+  if (m_app) connect(m_app->playListBloc(), &PlayListBloc::stateChanged, this, &SplashScreenController::refreshIds);
+  emit appChanged();
+}
+
+void SplashScreenController::refreshIds() {
+  const auto& g = globals();
+  if (g.macAddress == m_macAddress && g.deviceKey == m_deviceKey) return;
+  m_macAddress = g.macAddress;
+  m_deviceKey = g.deviceKey;
+  emit idsChanged();
+}
+
+void SplashScreenController::start() {
+  if (m_started) return;
+  m_started = true;
+  auto& g = globals();
+  auto& store = ServiceRegistry::instance().get<StorageRepository>();
+  g.macAddress = store.getCoreData(QStringLiteral("mac-address"));
+  g.deviceKey = store.getCoreData(QStringLiteral("device-key"));
+  g.showArchiveIcon =
+      store.getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QStringLiteral("1");
+  refreshIds();
+  if (m_app) m_app->setCloseHandler(this, [this] { onExit(); });
+  identify();
+}
+
+QCoro::Task<> SplashScreenController::identify() {
+  QPointer<SplashScreenController> self(this);
+  auto& registry = ServiceRegistry::instance();
+  const bool identified = co_await registry.get<UtilRepository>().getDeviceId();
+  if (!self) co_return;
+  if (identified && m_app) co_await registry.get<PlaylistRepository>().load(*m_app);
+  if (!self) co_return;
+  if (!self) co_return;
+  refreshIds();
+  emit identificationFinished(identified);
+}
+
+void SplashScreenController::setExitPromptOpen(bool open) {
+  if (m_exitPromptOpen == open) return;
+  m_exitPromptOpen = open;
+  emit exitPromptOpenChanged();
+}
+
+void SplashScreenController::onExit() {
+  if (!m_app || m_exitPromptOpen) return;
+  setExitPromptOpen(true);
+  QPointer<SplashScreenController> self(this);
+  QPointer<MyApp> app(m_app);
+  auto closed = [self] {
+    if (self) self->setExitPromptOpen(false);
+  };
+  m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
+                    {{QStringLiteral("title"), qtTrId("exit")},
+                     {QStringLiteral("description"), qtTrId("exit_description")},
+                     {QStringLiteral("boxHeight"), 250}},
+                    {[app] {
+                       if (app) app->exitApp(0);
+                     },
+                     closed, closed});
+}

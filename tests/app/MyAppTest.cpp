@@ -1,0 +1,67 @@
+// The application root: language at start, locales, and the window-close request.
+#include <gtest/gtest.h>
+
+#include "AppTestEnv.h"
+#include "views/MyApp.h"
+
+TEST(MyAppTest, StartLanguageRule) {
+  struct Case {
+    const char* stored;
+    const char* system;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"fr", "de", "fr"},                          // a stored code wins
+      {"pt_br", "de", "pt_br"}, {"", "de", "de"},  // first start on a German system
+      {"", "pt", "pt"},                            // Portuguese systems get Portuguese of Portugal
+      {"", "ja", ""},                              // unsupported: empty, so the rule runs again next time
+      {"", "", "en"},                              // the system's language cannot be read
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MyApp::startLanguage(QString::fromLatin1(c.stored), QString::fromLatin1(c.system)),
+              QString::fromLatin1(c.expected))
+        << c.stored << "/" << c.system;
+}
+
+TEST(MyAppTest, LocaleOfALanguageCode) {
+  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt_br")).name(), QStringLiteral("pt_BR"));
+  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt_BR")).name(), QStringLiteral("pt_BR"));
+  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt")).name(), QStringLiteral("pt_PT"));
+  EXPECT_EQ(MyApp::localeFor(QStringLiteral("de")).language(), QLocale::German);
+  EXPECT_EQ(MyApp::localeFor(QStringLiteral("he")).language(), QLocale::Hebrew);
+  EXPECT_TRUE(MyApp::isRightToLeft(QStringLiteral("ar")));
+  EXPECT_TRUE(MyApp::isRightToLeft(QStringLiteral("he")));
+  EXPECT_FALSE(MyApp::isRightToLeft(QStringLiteral("fr")));
+}
+
+TEST(MyAppTest, StartLanguageIsStoredAndSelectionFollowed) {
+  apptest::AppEnv env;
+  ASSERT_TRUE(env.ready());
+  env.storage().saveCoreData(QStringLiteral("language-code"), QStringLiteral("de"));
+  MyApp app;
+  app.init();
+  EXPECT_EQ(app.languageCode(), QStringLiteral("de"));
+  EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("de"));
+
+  app.localizationBloc()->selectLanguage(QStringLiteral("he"));
+  EXPECT_EQ(app.languageCode(), QStringLiteral("he"));
+  EXPECT_TRUE(app.rightToLeft());
+  EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("he"));
+}
+
+TEST(MyAppTest, CloseRequestGoesToThePageThatRegisteredLast) {
+  MyApp app;
+  int first = 0, second = 0;
+  auto* firstPage = new QObject(&app);
+  app.setCloseHandler(firstPage, [&] { ++first; });
+  app.requestClose();
+  {
+    QObject page;
+    app.setCloseHandler(&page, [&] { ++second; });
+    app.requestClose();
+  }
+  // The page that registered is gone: nothing it registered runs any more.
+  app.requestClose();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
