@@ -7,9 +7,9 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
-#include "servers/ServerTestSupport.h"
 #include "repositories/DataEncodeRepository.h"
 #include "server/common/ServerOptions.h"
+#include "servers/ServerTestSupport.h"
 #include "support/TestUtil.h"
 
 using namespace servertest;
@@ -66,7 +66,8 @@ class BackendServerTest : public ::testing::Test {
 TEST_F(BackendServerTest, FirstAuthenticationCreatesTheDeviceWithItsDemoPlaylists) {
   const QJsonObject answer = authenticate("norvane_00:1A:2B:3C:4D:5E");
   EXPECT_TRUE(QRegularExpression("^\\d{6}$").match(answer.value("device_key").toString()).hasMatch());
-  EXPECT_TRUE(QRegularExpression("^([0-9A-F]{2}:){5}[0-9A-F]{2}$").match(answer.value("mac_address").toString()).hasMatch());
+  EXPECT_TRUE(
+      QRegularExpression("^([0-9A-F]{2}:){5}[0-9A-F]{2}$").match(answer.value("mac_address").toString()).hasMatch());
   EXPECT_EQ(answer.value("windows").toObject().value("version").toString(), "1.2.0");
   EXPECT_EQ(answer.value("windows").toObject().value("link").toString(), m_settings.installerLink);
   EXPECT_EQ(answer.value("parent_synced").toString(), "0");
@@ -102,7 +103,8 @@ TEST_F(BackendServerTest, PlaylistsAreAddedEditedAndDeletedPerDevice) {
   const QString device = QStringLiteral("norvane_11:22:33:44:55:66");
   const QString mac = authenticate(device).value("mac_address").toString();
 
-  const HttpResponse added = editPlaylist(device, mac, "", "My panel", "http://example.test:8080/get.php?username=a&password=b");
+  const HttpResponse added =
+      editPlaylist(device, mac, "", "My panel", "http://example.test:8080/get.php?username=a&password=b");
   ASSERT_TRUE(added.succeeded()) << added.body.toStdString();
   const QJsonObject playlist = added.jsonObject().value_or(QJsonObject());  // plain, not scrambled
   EXPECT_EQ(playlist.value("name").toString(), "My panel");
@@ -176,9 +178,9 @@ TEST_F(BackendServerTest, PinUpdateIsStoredHashedAndMarksTheDeviceSynced) {
   const QString device = QStringLiteral("norvane_pin");
   const QString mac = authenticate(device).value("mac_address").toString();
   auto pin = [&](const QString& address, const QString& code) {
-    return postScrambled(m_backend.apiUrl() + "/parent-control/update",
-                         QJsonObject{{"mac_address", address}, {"parent_control", code}, {"app_type", "Windows"},
-                                     {"version", "1.0.0"}});
+    return postScrambled(
+        m_backend.apiUrl() + "/parent-control/update",
+        QJsonObject{{"mac_address", address}, {"parent_control", code}, {"app_type", "Windows"}, {"version", "1.0.0"}});
   };
   EXPECT_EQ(pin(mac, "12a4").status, 400);
   EXPECT_EQ(pin(mac, "12345").status, 400);
@@ -246,10 +248,11 @@ TEST_F(BackendServerTest, StateSurvivesARestart) {
   const QJsonObject before = authenticate(device);
   const QString mac = before.value("mac_address").toString();
   ASSERT_TRUE(editPlaylist(device, mac, "", "Kept", "http://kept.test/list.m3u").succeeded());
-  ASSERT_TRUE(postScrambled(m_backend.apiUrl() + "/parent-control/update",
-                            QJsonObject{{"mac_address", mac}, {"parent_control", "9876"}, {"app_type", "Windows"},
-                                        {"version", "1.0.0"}})
-                  .succeeded());
+  ASSERT_TRUE(
+      postScrambled(
+          m_backend.apiUrl() + "/parent-control/update",
+          QJsonObject{{"mac_address", mac}, {"parent_control", "9876"}, {"app_type", "Windows"}, {"version", "1.0.0"}})
+          .succeeded());
 
   m_backend.server.reset();  // stops and closes the database
   m_backend = startBackend(m_settings);
@@ -268,8 +271,8 @@ TEST(ServerOptionsTest, FlagsOverrideTheConfigFileAndMistakesAreReported) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("# comment\nport = 9000\nstarter-playlist = A|http://a.test/\n\nstarter-playlist = B|http://b.test/\n");
   file.close();
-  const auto options = ServerOptions::parse({"--config", file.fileName(), "--port=9100", "--starter-playlist",
-                                             "C|http://c.test/", "--help"});
+  const auto options = ServerOptions::parse(
+      {"--config", file.fileName(), "--port=9100", "--starter-playlist", "C|http://c.test/", "--help"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->value("port"), "9100");
   EXPECT_EQ(options->values("starter-playlist"),

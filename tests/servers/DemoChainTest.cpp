@@ -93,8 +93,9 @@ TEST(DemoChainTest, NewDeviceReachesAPlayableCatalogue) {
   ASSERT_FALSE(recorded.isEmpty());
   QDateTime start = QDateTime::fromString(recorded.value("start").toString(), "yyyy-MM-dd HH:mm:ss");
   QDateTime end = QDateTime::fromString(recorded.value("end").toString(), "yyyy-MM-dd HH:mm:ss");
-  const QString catchUp = QStringLiteral("%1/streaming/timeshift.php?username=demo&password=s3cret&stream=%2&start=%3"
-                                         "&duration=%4")
+  const QString catchUp = QStringLiteral(
+                              "%1/streaming/timeshift.php?username=demo&password=s3cret&stream=%2&start=%3"
+                              "&duration=%4")
                               .arg(panel.base(), archivedChannel, start.toString("yyyy-MM-dd:HH-mm"))
                               .arg(start.secsTo(end) / 60);
   const auto archive = probe(catchUp);

@@ -59,7 +59,8 @@ class ManagePageTest : public ::testing::Test {
     settings.starterPlaylists = {{QStringLiteral("Starter"), QStringLiteral("http://127.0.0.1:8471/list.m3u")}};
     m_backend = startBackend(settings);
     const QJsonObject answer =
-        unscramble(postScrambled(m_backend.apiUrl() + "authenticate", authPayload("norvane_page"))).value_or(QJsonObject());
+        unscramble(postScrambled(m_backend.apiUrl() + "authenticate", authPayload("norvane_page")))
+            .value_or(QJsonObject());
     m_mac = answer.value("mac_address").toString().toStdString();
     m_key = answer.value("device_key").toString().toStdString();
     ASSERT_FALSE(m_mac.empty());
@@ -108,8 +109,8 @@ TEST_F(ManagePageTest, SignInShowsTheDevicePlaylistsAndWrongPairsOnlyAMessage) {
     EXPECT_EQ(refused->body.find("Starter"), std::string::npos) << "nothing of the device is shown";
   }
 
-  auto signedIn = browser.post("/manage/playlists/login", {{"mac", QString::fromStdString(m_mac).toLower().toStdString()},
-                                                           {"key", m_key}});
+  auto signedIn = browser.post("/manage/playlists/login",
+                               {{"mac", QString::fromStdString(m_mac).toLower().toStdString()}, {"key", m_key}});
   ASSERT_EQ(signedIn->status, 303);
   EXPECT_NE(signedIn->get_header_value("Set-Cookie"), "") << "a new session on sign-in";
   auto list = browser.get("/manage/playlists/");
@@ -143,7 +144,8 @@ TEST_F(ManagePageTest, FormsAddEditAndDeleteWithEveryValueEscaped) {
   auto form = browser.get("/manage/playlists/edit?id=" + id);
   ASSERT_EQ(form->status, 200);
   EXPECT_NE(form->body.find(" checked"), std::string::npos);
-  ASSERT_EQ(browser.post("/manage/playlists/edit", {{"id", id}, {"name", "Calm"}, {"url", "https://calm.test/x.m3u"}})->status,
+  ASSERT_EQ(browser.post("/manage/playlists/edit", {{"id", id}, {"name", "Calm"}, {"url", "https://calm.test/x.m3u"}})
+                ->status,
             303);
   stored = playlists();
   EXPECT_EQ(stored[1].name, "Calm");
@@ -170,16 +172,27 @@ TEST_F(ManagePageTest, PostsWithoutTheSessionTokenAreRefused) {
     std::function<httplib::Result()> post;
   };
   const std::vector<Case> cases = {
-      {"no token", [&] { return victim.post("/manage/playlists/add", {{"csrf", ""}, {"name", "A"}, {"url", "http://a.test/"}}); }},
-      {"wrong token", [&] { return victim.post("/manage/playlists/add", {{"csrf", std::string(64, 'a')}, {"name", "A"}, {"url", "http://a.test/"}}); }},
+      {"no token",
+       [&] {
+         return victim.post("/manage/playlists/add", {{"csrf", ""}, {"name", "A"}, {"url", "http://a.test/"}});
+       }},
+      {"wrong token",
+       [&] {
+         return victim.post("/manage/playlists/add",
+                            {{"csrf", std::string(64, 'a')}, {"name", "A"}, {"url", "http://a.test/"}});
+       }},
       {"another session's token",
-       [&] { return victim.post("/manage/playlists/add", {{"csrf", attacker.csrf()}, {"name", "A"}, {"url", "http://a.test/"}}); }},
+       [&] {
+         return victim.post("/manage/playlists/add",
+                            {{"csrf", attacker.csrf()}, {"name", "A"}, {"url", "http://a.test/"}});
+       }},
       {"token without the cookie",
        [&] {
          Browser bare(m_backend.port);
          return bare.post("/manage/playlists/delete", {{"csrf", victim.csrf()}, {"id", "1"}});
        }},
-      {"sign-in without a session", [&] {
+      {"sign-in without a session",
+       [&] {
          Browser bare(m_backend.port);
          return bare.post("/manage/playlists/login", {{"csrf", "x"}, {"mac", m_mac}, {"key", m_key}});
        }},

@@ -18,8 +18,12 @@ namespace {
 
 constexpr std::int64_t kNow = 1709668800;  // 2024-03-05 20:00:00 UTC
 
-QJsonArray jsonArray(const HttpResponse& r) { return r.json().value_or(QJsonValue()).toArray(); }
-QJsonObject jsonObject(const HttpResponse& r) { return r.jsonObject().value_or(QJsonObject()); }
+QJsonArray jsonArray(const HttpResponse& r) {
+  return r.json().value_or(QJsonValue()).toArray();
+}
+QJsonObject jsonObject(const HttpResponse& r) {
+  return r.jsonObject().value_or(QJsonObject());
+}
 
 // A panel wall-clock text read as if it were UTC, in epoch seconds.
 qint64 wallAsUtc(const QString& text) {
@@ -54,8 +58,8 @@ TEST_F(PanelServerTest, LoginAnswersWithThePanelClockAndRefusesOtherAccounts) {
     const char* pass;
     int status;
   };
-  for (const Case& c : {Case{"demo", "wrong", 401}, Case{"nobody", "s3cret", 401}, Case{"", "", 401},
-                        Case{"m3u", "0a1b2c", 403}}) {
+  for (const Case& c :
+       {Case{"demo", "wrong", 401}, Case{"nobody", "s3cret", 401}, Case{"", "", 401}, Case{"m3u", "0a1b2c", 403}}) {
     const HttpResponse refused = get(m_panel.playerApi(c.user, c.pass));
     EXPECT_EQ(refused.status, c.status) << c.user << "/" << c.pass;
     EXPECT_FALSE(jsonObject(refused).contains("server_info")) << "a refused login must not look like a panel";
@@ -100,8 +104,8 @@ TEST_F(PanelServerTest, ListsCarryTheFieldsAndKindsThePlayerReads) {
   int withoutTmdb = 0;
   for (const QJsonValue& v : movies) {
     const QJsonObject m = v.toObject();
-    for (const char* textKey : {"name", "stream_icon", "rating", "added", "category_id", "container_extension",
-                                "trailer", "tmdb"}) {
+    for (const char* textKey :
+         {"name", "stream_icon", "rating", "added", "category_id", "container_extension", "trailer", "tmdb"}) {
       EXPECT_TRUE(m.value(textKey).isString()) << textKey << " must be text";
     }
     EXPECT_TRUE(m.value("rating").toString().contains('.'));
@@ -124,8 +128,8 @@ TEST_F(PanelServerTest, ListsCarryTheFieldsAndKindsThePlayerReads) {
 
 TEST_F(PanelServerTest, DetailAnswersDescribeMoviesAndSeriesInBothEpisodeShapes) {
   const QJsonObject info = jsonObject(get(api("&action=get_vod_info&vod_id=10001"))).value("info").toObject();
-  for (const char* key : {"description", "releasedate", "duration", "country", "rating", "genre", "cover_big",
-                          "youtube_trailer"}) {
+  for (const char* key :
+       {"description", "releasedate", "duration", "country", "rating", "genre", "cover_big", "youtube_trailer"}) {
     EXPECT_FALSE(info.value(key).toString().isEmpty()) << key;
   }
   EXPECT_TRUE(QRegularExpression("^\\d{2}:\\d{2}:\\d{2}$").match(info.value("duration").toString()).hasMatch());
@@ -168,14 +172,14 @@ TEST_F(PanelServerTest, DetailAnswersDescribeMoviesAndSeriesInBothEpisodeShapes)
   };
   for (const Case& c : {Case{"&action=get_vod_info&vod_id=1", 404}, Case{"&action=get_vod_info&vod_id=abc", 400},
                         Case{"&action=get_series_info&series_id=999", 404}, Case{"&action=get_vod_info", 400},
-                        Case{"&action=get_simple_data_table&stream_id=9999", 404},
-                        Case{"&action=drop_tables", 400}}) {
+                        Case{"&action=get_simple_data_table&stream_id=9999", 404}, Case{"&action=drop_tables", 400}}) {
     EXPECT_EQ(get(api(c.suffix)).status, c.status) << c.suffix;
   }
 }
 
 TEST_F(PanelServerTest, GuideIsWrittenInThePanelTimeZoneAroundNow) {
-  const QJsonArray listings = jsonObject(get(api("&action=get_simple_data_table&stream_id=1"))).value("epg_listings").toArray();
+  const QJsonArray listings =
+      jsonObject(get(api("&action=get_simple_data_table&stream_id=1"))).value("epg_listings").toArray();
   ASSERT_GT(listings.size(), 20);
   int current = 0;
   int archived = 0;
@@ -257,8 +261,8 @@ TEST_F(PanelServerTest, StreamsArePlayableMediaWithTheirTracks) {
   const auto live = probe(base + "/live/demo/s3cret/5.ts");
   ASSERT_TRUE(live);
   EXPECT_EQ(live->filter(QRegularExpression("^(video|audio):")).size(), 2);
-  const auto archive =
-      probe(base + "/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:20-00&duration=90");
+  const auto archive = probe(
+      base + "/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:20-00&duration=90");
   ASSERT_TRUE(archive);
   EXPECT_EQ(archive->filter(QRegularExpression("^audio:")).size(), 2);
 }
@@ -278,13 +282,14 @@ TEST_F(PanelServerTest, StreamRequestsAreCheckedAndRangesHonoured) {
     const char* path;
     int status;
   };
-  for (const Case& c : {Case{"/movie/demo/wrong/10001.mp4", 403}, Case{"/live/x/y/1.ts", 403},
-                        Case{"/movie/demo/s3cret/10001.mkv", 404}, Case{"/movie/demo/s3cret/99.mp4", 404},
-                        Case{"/live/demo/s3cret/999.ts", 404},
-                        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=2&start=2024-03-05:20-00&duration=30", 404},
-                        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=20:00&duration=30", 400},
-                        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:20-00&duration=x", 400},
-                        Case{"/streaming/timeshift.php?username=demo&password=bad&stream=1&start=2024-03-05:20-00&duration=30", 403}}) {
+  for (const Case& c :
+       {Case{"/movie/demo/wrong/10001.mp4", 403}, Case{"/live/x/y/1.ts", 403},
+        Case{"/movie/demo/s3cret/10001.mkv", 404}, Case{"/movie/demo/s3cret/99.mp4", 404},
+        Case{"/live/demo/s3cret/999.ts", 404},
+        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=2&start=2024-03-05:20-00&duration=30", 404},
+        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=20:00&duration=30", 400},
+        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:20-00&duration=x", 400},
+        Case{"/streaming/timeshift.php?username=demo&password=bad&stream=1&start=2024-03-05:20-00&duration=30", 403}}) {
     auto r = client.Get(c.path);
     ASSERT_TRUE(r) << c.path;
     EXPECT_EQ(r->status, c.status) << c.path;
@@ -313,8 +318,8 @@ TEST_F(PanelServerTest, PicturesAreDistinctImagesOfKnownItems) {
     seen.insert(r.body);
   }
   EXPECT_EQ(seen.size(), 8) << "every picture differs";
-  for (const char* path : {"/images/poster/5.png", "/images/logo/999.png", "/images/season/199.png",
-                           "/images/banner/1.png"}) {
+  for (const char* path :
+       {"/images/poster/5.png", "/images/logo/999.png", "/images/season/199.png", "/images/banner/1.png"}) {
     EXPECT_EQ(get(m_panel.base() + path).status, 404) << path;
   }
 }
@@ -342,9 +347,9 @@ TEST_F(PanelServerTest, TmdbPairIsConsistentAndChecksItsKey) {
     const char* path;
     int status;
   };
-  for (const Case& c : {Case{"/3/movie/600001/credits?api_key=wrong", 401}, Case{"/3/movie//credits?api_key=k-123", 404},
-                        Case{"/3/movie/600017/credits?api_key=k-123", 404},
-                        Case{"/3/person/1/movie_credits?api_key=k-123", 404}}) {
+  for (const Case& c :
+       {Case{"/3/movie/600001/credits?api_key=wrong", 401}, Case{"/3/movie//credits?api_key=k-123", 404},
+        Case{"/3/movie/600017/credits?api_key=k-123", 404}, Case{"/3/person/1/movie_credits?api_key=k-123", 404}}) {
     EXPECT_EQ(get(base + c.path).status, c.status) << c.path;
   }
 }

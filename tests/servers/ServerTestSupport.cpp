@@ -1,5 +1,7 @@
 #include "servers/ServerTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,10 +9,9 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QUuid>
-#include <gtest/gtest.h>
 
-#include "support/TestUtil.h"
 #include "repositories/DataEncodeRepository.h"
+#include "support/TestUtil.h"
 
 namespace servertest {
 
@@ -76,8 +77,8 @@ QString freshFolder(const QString& name) {
 
 HttpResponse postScrambled(const QString& url, const QJsonObject& payload) {
   HttpClient client(HttpTimeouts::uniform(std::chrono::seconds(20)));
-  const QString data = DataEncodeRepository().customEncode(
-      QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+  const QString data =
+      DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
   return testutil::await(client.postJson(QUrl(url), QJsonObject{{QStringLiteral("data"), data}}));
 }
 
@@ -96,17 +97,19 @@ HttpResponse get(const QString& url) {
 
 std::optional<QStringList> probe(const QString& url) {
   QProcess ffprobe;
-  ffprobe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-rw_timeout"), QStringLiteral("10000000"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type,codec_name:stream_tags=language"),
-                 QStringLiteral("-of"), QStringLiteral("json"), url});
+  ffprobe.start(
+      QStringLiteral("ffprobe"),
+      {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-rw_timeout"), QStringLiteral("10000000"),
+       QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type,codec_name:stream_tags=language"),
+       QStringLiteral("-of"), QStringLiteral("json"), url});
   if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0) return std::nullopt;
   const QJsonObject root = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
   QStringList streams;
   for (const QJsonValue& stream : root.value(QStringLiteral("streams")).toArray()) {
     const QJsonObject s = stream.toObject();
     streams << QStringLiteral("%1:%2:%3")
-                   .arg(s.value(QStringLiteral("codec_type")).toString(), s.value(QStringLiteral("codec_name")).toString(),
+                   .arg(s.value(QStringLiteral("codec_type")).toString(),
+                        s.value(QStringLiteral("codec_name")).toString(),
                         s.value(QStringLiteral("tags")).toObject().value(QStringLiteral("language")).toString());
   }
   return streams;

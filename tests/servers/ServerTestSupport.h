@@ -28,7 +28,8 @@ struct RunningPanel {
   std::unique_ptr<PanelServer> server;
   int port = 0;
   QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-  QString playerApi(const QString& user = QStringLiteral("demo"), const QString& pass = QStringLiteral("s3cret")) const {
+  QString playerApi(const QString& user = QStringLiteral("demo"),
+                    const QString& pass = QStringLiteral("s3cret")) const {
     return base() + QStringLiteral("/player_api.php?username=%1&password=%2").arg(user, pass);
   }
 };

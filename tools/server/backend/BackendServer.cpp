@@ -75,9 +75,13 @@ BackendServer::BackendServer(BackendSettings settings, std::unique_ptr<BackendSt
   m_page.install(m_http);
 }
 
-BackendServer::~BackendServer() { stop(); }
+BackendServer::~BackendServer() {
+  stop();
+}
 
-int BackendServer::start(const std::string& host, int port) { return m_thread.start(host, port); }
+int BackendServer::start(const std::string& host, int port) {
+  return m_thread.start(host, port);
+}
 
 bool BackendServer::run(const std::string& host, int port) {
   if (serverutil::bind(m_http, host, port) < 0) return false;
@@ -93,10 +97,8 @@ void BackendServer::routes() {
   // Players join the base address and the path as they stand, so "/api//playlists" must match too.
   m_http.Post(R"(/+api/+authenticate/*)", [this](const Request& req, Response& res) { authenticate(req, res); });
   m_http.Post(R"(/+api/+playlists/*)", [this](const Request& req, Response& res) { editPlaylist(req, res); });
-  m_http.Post(R"(/+api/+playlists/+delete/*)",
-              [this](const Request& req, Response& res) { deletePlaylist(req, res); });
-  m_http.Post(R"(/+api/+parent-control/+update/*)",
-              [this](const Request& req, Response& res) { updatePin(req, res); });
+  m_http.Post(R"(/+api/+playlists/+delete/*)", [this](const Request& req, Response& res) { deletePlaylist(req, res); });
+  m_http.Post(R"(/+api/+parent-control/+update/*)", [this](const Request& req, Response& res) { updatePin(req, res); });
 }
 
 std::optional<QJsonObject> BackendServer::payload(const Request& req, Response& res) const {
@@ -143,12 +145,13 @@ void BackendServer::authenticate(const Request& req, Response& res) {
   }
   for (const PlaylistRecord& playlist : m_store->playlists(device->row)) urls.append(playlistJson(playlist));
 
-  QJsonObject answer{{QStringLiteral("device_key"), device->deviceKey},
-                     {QStringLiteral("mac_address"), device->macAddress},
-                     {QStringLiteral("windows"), QJsonObject{{QStringLiteral("version"), m_settings.latestVersion},
-                                                             {QStringLiteral("link"), m_settings.installerLink}}},
-                     {QStringLiteral("parent_synced"), device->parentSynced ? QStringLiteral("1") : QStringLiteral("0")},
-                     {QStringLiteral("urls"), urls}};
+  QJsonObject answer{
+      {QStringLiteral("device_key"), device->deviceKey},
+      {QStringLiteral("mac_address"), device->macAddress},
+      {QStringLiteral("windows"), QJsonObject{{QStringLiteral("version"), m_settings.latestVersion},
+                                              {QStringLiteral("link"), m_settings.installerLink}}},
+      {QStringLiteral("parent_synced"), device->parentSynced ? QStringLiteral("1") : QStringLiteral("0")},
+      {QStringLiteral("urls"), urls}};
   if (!m_settings.tmdbKey.isEmpty()) answer.insert(QStringLiteral("tmdbKey"), m_settings.tmdbKey);
   const QString scrambled =
       DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));

@@ -25,11 +25,15 @@ class Statement {
 
   Statement& bind(int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (m_ok) m_ok = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    if (m_ok)
+      m_ok = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+             SQLITE_OK;
     return *this;
   }
   Statement& bind(int index, const QByteArray& blob) {
-    if (m_ok) m_ok = sqlite3_bind_blob(m_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    if (m_ok)
+      m_ok = sqlite3_bind_blob(m_stmt, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT) ==
+             SQLITE_OK;
     return *this;
   }
   Statement& bind(int index, qint64 number) {
@@ -44,7 +48,8 @@ class Statement {
                              sqlite3_column_bytes(m_stmt, column));
   }
   QByteArray blob(int column) const {
-    return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)), sqlite3_column_bytes(m_stmt, column));
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                      sqlite3_column_bytes(m_stmt, column));
   }
   qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
@@ -53,9 +58,12 @@ class Statement {
   bool m_ok = false;
 };
 
-bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
-constexpr const char* kDeviceColumns = "SELECT id, device_id, mac_address, device_key, parent_synced, has_demo FROM devices ";
+constexpr const char* kDeviceColumns =
+    "SELECT id, device_id, mac_address, device_key, parent_synced, has_demo FROM devices ";
 
 DeviceRecord readDevice(const Statement& s) {
   return DeviceRecord{s.integer(0), s.text(1), s.text(2), s.text(3), s.integer(4) != 0, s.integer(5) != 0};
@@ -75,7 +83,9 @@ QByteArray pinHash(const QByteArray& salt, const QString& pin) {
 
 BackendStore::BackendStore(sqlite3* db) : m_db(db) {}
 
-BackendStore::~BackendStore() { sqlite3_close(m_db); }
+BackendStore::~BackendStore() {
+  sqlite3_close(m_db);
+}
 
 std::unique_ptr<BackendStore> BackendStore::open(const QString& path, QString* error) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -125,8 +135,7 @@ bool BackendStore::migrate(QString* error) {
 }
 
 QString BackendStore::macFor(const QString& deviceId) const {
-  QByteArray digest =
-      QMessageAuthenticationCode::hash(deviceId.toUtf8(), m_secret, QCryptographicHash::Sha256).left(6);
+  QByteArray digest = QMessageAuthenticationCode::hash(deviceId.toUtf8(), m_secret, QCryptographicHash::Sha256).left(6);
   digest[0] = static_cast<char>((static_cast<unsigned char>(digest[0]) & 0xFC) | 0x02);  // local, unicast
   return QString::fromLatin1(digest.toHex(':')).toUpper();
 }

@@ -48,8 +48,7 @@ class BackendStore {
   std::optional<PlaylistRecord> playlist(qint64 deviceRow, qint64 playlistId);
   std::optional<PlaylistRecord> addPlaylist(qint64 deviceRow, const QString& name, const QString& url,
                                             bool isProtected);
-  bool updatePlaylist(qint64 deviceRow, qint64 playlistId, const QString& name, const QString& url,
-                      bool isProtected);
+  bool updatePlaylist(qint64 deviceRow, qint64 playlistId, const QString& name, const QString& url, bool isProtected);
   bool deletePlaylist(qint64 deviceRow, qint64 playlistId);
 
   // Keeps a salted hash of the PIN (nothing reads it back) and marks the device synchronised.

@@ -299,18 +299,20 @@ void ManagePage::renderList(Response& res, int status, const Session& s, const Q
   QString rows;
   const auto device = m_store.deviceByMac(s.macAddress);
   if (device && device->hasDemo && !m_settings.demoPlaylistUrl.isEmpty()) {
-    rows += QStringLiteral("<tr><td>%1<span class=\"tag\">demo</span></td><td class=\"url\">%2</td><td>No</td>"
-                           "<td class=\"actions\">read-only</td></tr>")
+    rows += QStringLiteral(
+                "<tr><td>%1<span class=\"tag\">demo</span></td><td class=\"url\">%2</td><td>No</td>"
+                "<td class=\"actions\">read-only</td></tr>")
                 .arg(htmlEscape(m_settings.demoPlaylistName), htmlEscape(m_settings.demoPlaylistUrl));
   }
   for (const PlaylistRecord& p : m_store.playlists(s.deviceRow)) {
-    rows += QStringLiteral(
-                "<tr><td>%1</td><td class=\"url\">%2</td><td>%3</td><td class=\"actions\">"
-                "<a href=\"%4edit?id=%5\">Edit</a>"
-                "<form method=\"post\" action=\"%4delete\">%6<input type=\"hidden\" name=\"id\" value=\"%5\">"
-                "<button class=\"danger\" type=\"submit\">Delete</button></form></td></tr>")
-                .arg(htmlEscape(p.name), htmlEscape(p.url), p.isProtected ? QStringLiteral("Yes") : QStringLiteral("No"),
-                     QString::fromLatin1(kBase), QString::number(p.id), csrfField(s.csrf));
+    rows +=
+        QStringLiteral(
+            "<tr><td>%1</td><td class=\"url\">%2</td><td>%3</td><td class=\"actions\">"
+            "<a href=\"%4edit?id=%5\">Edit</a>"
+            "<form method=\"post\" action=\"%4delete\">%6<input type=\"hidden\" name=\"id\" value=\"%5\">"
+            "<button class=\"danger\" type=\"submit\">Delete</button></form></td></tr>")
+            .arg(htmlEscape(p.name), htmlEscape(p.url), p.isProtected ? QStringLiteral("Yes") : QStringLiteral("No"),
+                 QString::fromLatin1(kBase), QString::number(p.id), csrfField(s.csrf));
   }
   if (rows.isEmpty()) rows = QStringLiteral("<tr><td colspan=\"4\">No playlists yet. Add one below.</td></tr>");
   const QString body =

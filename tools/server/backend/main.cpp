@@ -41,10 +41,17 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  const QStringList known{"help",           "host",           "port",
-                          "data",           "latest-version", "installer-link",
-                          "tmdb-key",       "demo-playlist-url", "demo-playlist-name",
-                          "starter-playlist", "max-body-bytes"};
+  const QStringList known{"help",
+                          "host",
+                          "port",
+                          "data",
+                          "latest-version",
+                          "installer-link",
+                          "tmdb-key",
+                          "demo-playlist-url",
+                          "demo-playlist-name",
+                          "starter-playlist",
+                          "max-body-bytes"};
   if (const QStringList unknown = options->unknown(known); !unknown.isEmpty()) {
     return fail(QStringLiteral("unknown option(s): %1\n%2").arg(unknown.join(QStringLiteral(", ")), kUsage));
   }
@@ -57,9 +64,9 @@ int main(int argc, char** argv) {
   }
 
   BackendSettings settings;
-  settings.dataFolder = options->value(
-      QStringLiteral("data"),
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Norvane/backend"));
+  settings.dataFolder =
+      options->value(QStringLiteral("data"), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                 QStringLiteral("/Norvane/backend"));
   settings.latestVersion = options->value(QStringLiteral("latest-version"));
   settings.installerLink = options->value(QStringLiteral("installer-link"));
   settings.tmdbKey = options->value(QStringLiteral("tmdb-key"));

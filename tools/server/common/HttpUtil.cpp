@@ -14,7 +14,9 @@ std::string collapseSlashes(std::string_view path) {
   return out;
 }
 
-QString htmlEscape(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\''), "&#39;"); }
+QString htmlEscape(const QString& text) {
+  return text.toHtmlEscaped().replace(QLatin1Char('\''), "&#39;");
+}
 
 std::string randomHex(int bytes) {
   static constexpr char kHex[] = "0123456789abcdef";

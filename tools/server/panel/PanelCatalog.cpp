@@ -30,26 +30,32 @@ const char* pick(const std::array<const char*, N>& words, std::uint64_t h) {
 }
 
 constexpr std::array<const char*, 32> kAdjectives = {
-    "Silent", "Crimson", "Hidden", "Last",    "Broken", "Golden",   "Frozen",  "Distant", "Wild",    "Electric", "Midnight",
-    "Lost",   "Burning", "Secret", "Iron",    "Velvet", "Northern", "Hollow",  "Bright",  "Restless", "Quiet",   "Scarlet",
-    "Endless", "Savage", "Gentle", "Paper",   "Glass",  "Silver",   "Rising",  "Falling", "Second",  "Little"};
+    "Silent",   "Crimson",  "Hidden",   "Last",     "Broken",  "Golden",  "Frozen",  "Distant",
+    "Wild",     "Electric", "Midnight", "Lost",     "Burning", "Secret",  "Iron",    "Velvet",
+    "Northern", "Hollow",   "Bright",   "Restless", "Quiet",   "Scarlet", "Endless", "Savage",
+    "Gentle",   "Paper",    "Glass",    "Silver",   "Rising",  "Falling", "Second",  "Little"};
 constexpr std::array<const char*, 32> kNouns = {
-    "Harbor", "Kingdom", "Signal", "Garden", "Empire", "Orchard", "Horizon", "River",   "Frontier", "Echo",    "Lantern",
-    "Voyage", "Machine", "Island", "Summer", "Winter", "Citadel", "Meadow",  "Storm",   "Mirror",   "Compass", "Orbit",
-    "Station", "Letter", "Canyon", "Harvest", "Shadow", "Tide",   "Valley",  "Promise", "Engine",   "Circus"};
-constexpr std::array<const char*, 16> kFirstNames = {"Ada",  "Bruno", "Clara", "Dmitri", "Elena", "Farid", "Greta", "Hugo",
-                                                     "Ines", "Jonah", "Kira",  "Luca",   "Mara",  "Niko",  "Olga",  "Pavel"};
-constexpr std::array<const char*, 16> kLastNames = {"Almeida", "Brandt", "Castell", "Duval",  "Engström", "Ferreira",
+    "Harbor",   "Kingdom", "Signal",  "Garden", "Empire",  "Orchard", "Horizon", "River",
+    "Frontier", "Echo",    "Lantern", "Voyage", "Machine", "Island",  "Summer",  "Winter",
+    "Citadel",  "Meadow",  "Storm",   "Mirror", "Compass", "Orbit",   "Station", "Letter",
+    "Canyon",   "Harvest", "Shadow",  "Tide",   "Valley",  "Promise", "Engine",  "Circus"};
+constexpr std::array<const char*, 16> kFirstNames = {"Ada",   "Bruno", "Clara", "Dmitri", "Elena", "Farid",
+                                                     "Greta", "Hugo",  "Ines",  "Jonah",  "Kira",  "Luca",
+                                                     "Mara",  "Niko",  "Olga",  "Pavel"};
+constexpr std::array<const char*, 16> kLastNames = {"Almeida", "Brandt", "Castell", "Duval",   "Engström", "Ferreira",
                                                     "Gallo",   "Haas",   "Ivanova", "Janssen", "Kowalski", "Lindqvist",
                                                     "Moreau",  "Novak",  "Okafor",  "Petrov"};
-constexpr std::array<const char*, 8> kCountries = {"France", "Germany", "Italy", "Spain", "Japan", "Canada", "Brazil", "Norway"};
-constexpr std::array<const char*, 12> kShows = {"Morning Report", "Open Studio", "Match Day",     "World Desk",
-                                                "Cartoon Hour",   "Top Charts",  "Wild Planet",   "Late Talk",
+constexpr std::array<const char*, 8> kCountries = {"France", "Germany", "Italy",  "Spain",
+                                                   "Japan",  "Canada",  "Brazil", "Norway"};
+constexpr std::array<const char*, 12> kShows = {"Morning Report", "Open Studio", "Match Day",      "World Desk",
+                                                "Cartoon Hour",   "Top Charts",  "Wild Planet",    "Late Talk",
                                                 "City Lights",    "The Kitchen", "Classic Cinema", "Night Jazz"};
 
 constexpr std::int64_t kAddedBase = 1704067200;  // 2024-01-01 00:00:00 UTC
 
-std::string ratingText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+std::string ratingText(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 std::string trailerKey(std::uint64_t h) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
@@ -65,7 +71,9 @@ std::string base64(const std::string& text) {
   return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())).toBase64().toStdString();
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 }  // namespace
 
@@ -147,13 +155,25 @@ void PanelCatalog::generate() {
 std::string PanelCatalog::picture(PictureKind kind, std::int64_t id) const {
   const char* folder = "poster";
   switch (kind) {
-    case PictureKind::logo: folder = "logo"; break;
-    case PictureKind::poster: folder = "poster"; break;
-    case PictureKind::cover: folder = "cover"; break;
-    case PictureKind::season: folder = "season"; break;
-    case PictureKind::still: folder = "still"; break;
-    case PictureKind::cast: return m_settings.publicUrl + "/t/p/original/cast_" + std::to_string(id) + ".png";
-    case PictureKind::tmdbPoster: return m_settings.publicUrl + "/t/p/original/poster_" + std::to_string(id) + ".png";
+    case PictureKind::logo:
+      folder = "logo";
+      break;
+    case PictureKind::poster:
+      folder = "poster";
+      break;
+    case PictureKind::cover:
+      folder = "cover";
+      break;
+    case PictureKind::season:
+      folder = "season";
+      break;
+    case PictureKind::still:
+      folder = "still";
+      break;
+    case PictureKind::cast:
+      return m_settings.publicUrl + "/t/p/original/cast_" + std::to_string(id) + ".png";
+    case PictureKind::tmdbPoster:
+      return m_settings.publicUrl + "/t/p/original/poster_" + std::to_string(id) + ".png";
   }
   return m_settings.publicUrl + "/images/" + folder + "/" + std::to_string(id) + ".png";
 }
@@ -517,8 +537,7 @@ std::string PanelCatalog::m3u(const std::string& username, const std::string& pa
   std::string out;
   out.reserve(64 + (m_channels.size() + m_movies.size()) * 220);
   out += "#EXTM3U\n";
-  auto entry = [&](const std::string& name, const std::string& logo, const std::string& group,
-                   const std::string& url) {
+  auto entry = [&](const std::string& name, const std::string& logo, const std::string& group, const std::string& url) {
     out += "#EXTINF:-1";
     if (withAttributes) {
       out += " tvg-name=\"" + name + "\" tvg-logo=\"" + logo + "\" group-title=\"" + group + "\"";
@@ -530,11 +549,13 @@ std::string PanelCatalog::m3u(const std::string& username, const std::string& pa
     return text;
   };
   for (const Channel& c : m_channels) {
-    entry(attribute(c.name), picture(PictureKind::logo, c.id), m_liveCategoryNames[static_cast<std::size_t>(c.category)],
+    entry(attribute(c.name), picture(PictureKind::logo, c.id),
+          m_liveCategoryNames[static_cast<std::size_t>(c.category)],
           base + "/live" + account + std::to_string(c.id) + ".ts");
   }
   for (const Movie& m : m_movies) {
-    entry(attribute(m.name), picture(PictureKind::poster, m.id), m_vodCategoryNames[static_cast<std::size_t>(m.category)],
+    entry(attribute(m.name), picture(PictureKind::poster, m.id),
+          m_vodCategoryNames[static_cast<std::size_t>(m.category)],
           base + "/movie" + account + std::to_string(m.id) + "." + m.extension);
   }
   for (const Series& s : m_series) {

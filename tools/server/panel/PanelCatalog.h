@@ -15,7 +15,7 @@ struct PanelCatalogSettings {
   int movies = 60;
   int series = 12;
   int channels = 24;
-  int utcOffsetMinutes = 0;  // the panel's own time zone: its wall clock is UTC plus this
+  int utcOffsetMinutes = 0;                         // the panel's own time zone: its wall clock is UTC plus this
   std::string publicUrl = "http://127.0.0.1:8471";  // base of every picture address in the answers
 };
 
@@ -101,9 +101,9 @@ class PanelCatalog {
     int year;
     std::vector<int> episodesPerSeason;
     std::int64_t firstEpisodeId;
-    bool episodesAsList;     // "episodes" as a list of per-season lists instead of an object
-    bool withSeasonList;     // whether "seasons" describes the seasons
-    std::string extension;   // of its episodes
+    bool episodesAsList;    // "episodes" as a list of per-season lists instead of an object
+    bool withSeasonList;    // whether "seasons" describes the seasons
+    std::string extension;  // of its episodes
   };
 
   void generate();

@@ -19,10 +19,14 @@ constexpr int kPictureCacheLimit = 4096;
 
 const char* clipFileName(PanelMedia::Clip which) {
   switch (which) {
-    case PanelMedia::Clip::live: return "live.ts";
-    case PanelMedia::Clip::archive: return "archive.ts";
-    case PanelMedia::Clip::movieMp4: return "movie.mp4";
-    case PanelMedia::Clip::movieMkv: return "movie.mkv";
+    case PanelMedia::Clip::live:
+      return "live.ts";
+    case PanelMedia::Clip::archive:
+      return "archive.ts";
+    case PanelMedia::Clip::movieMp4:
+      return "movie.mp4";
+    case PanelMedia::Clip::movieMkv:
+      return "movie.mkv";
   }
   return "";
 }
@@ -56,22 +60,33 @@ QString loadFontFamily() {
 
 QSize pictureSize(PictureKind kind) {
   switch (kind) {
-    case PictureKind::logo: return {256, 256};
-    case PictureKind::still: return {480, 270};
-    case PictureKind::cast: return {220, 330};
-    default: return {300, 450};
+    case PictureKind::logo:
+      return {256, 256};
+    case PictureKind::still:
+      return {480, 270};
+    case PictureKind::cast:
+      return {220, 330};
+    default:
+      return {300, 450};
   }
 }
 
 const char* kindLabel(PictureKind kind) {
   switch (kind) {
-    case PictureKind::logo: return "LIVE";
-    case PictureKind::poster: return "MOVIE";
-    case PictureKind::cover: return "SERIES";
-    case PictureKind::season: return "SEASON";
-    case PictureKind::still: return "EPISODE";
-    case PictureKind::cast: return "CAST";
-    case PictureKind::tmdbPoster: return "MOVIE";
+    case PictureKind::logo:
+      return "LIVE";
+    case PictureKind::poster:
+      return "MOVIE";
+    case PictureKind::cover:
+      return "SERIES";
+    case PictureKind::season:
+      return "SEASON";
+    case PictureKind::still:
+      return "EPISODE";
+    case PictureKind::cast:
+      return "CAST";
+    case PictureKind::tmdbPoster:
+      return "MOVIE";
   }
   return "";
 }
@@ -82,15 +97,20 @@ PanelMedia::PanelMedia(QString folder) : m_folder(std::move(folder)) {}
 
 double PanelMedia::clipSeconds(Clip which) {
   switch (which) {
-    case Clip::live: return 10;
-    case Clip::archive: return 20;
+    case Clip::live:
+      return 10;
+    case Clip::archive:
+      return 20;
     case Clip::movieMp4:
-    case Clip::movieMkv: return 30;
+    case Clip::movieMkv:
+      return 30;
   }
   return 10;
 }
 
-QString PanelMedia::clipPath(Clip which) const { return QDir(m_folder).filePath(QString::fromLatin1(clipFileName(which))); }
+QString PanelMedia::clipPath(Clip which) const {
+  return QDir(m_folder).filePath(QString::fromLatin1(clipFileName(which)));
+}
 
 bool PanelMedia::prepare(QString* error) {
   if (!QDir().mkpath(m_folder)) {
@@ -126,13 +146,17 @@ bool PanelMedia::makeClip(Clip which, QString* error) const {
                    QStringLiteral("error")};
   args << source(QStringLiteral("testsrc2=size=640x360:rate=25"));
   args << source(QStringLiteral("sine=frequency=440:sample_rate=48000"));
-  const QStringList video{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                          QStringLiteral("veryfast"), QStringLiteral("-crf"), QStringLiteral("30"),
+  const QStringList video{QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                          QStringLiteral("veryfast"), QStringLiteral("-crf"),    QStringLiteral("30"),
                           QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
-                          QStringLiteral("25"), QStringLiteral("-c:a"), QStringLiteral("aac"),
-                          QStringLiteral("-b:a"), QStringLiteral("96k")};
-  QStringList maps{QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
-                   QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng")};
+                          QStringLiteral("25"),       QStringLiteral("-c:a"),    QStringLiteral("aac"),
+                          QStringLiteral("-b:a"),     QStringLiteral("96k")};
+  QStringList maps{QStringLiteral("-map"),
+                   QStringLiteral("0:v"),
+                   QStringLiteral("-map"),
+                   QStringLiteral("1:a"),
+                   QStringLiteral("-metadata:s:a:0"),
+                   QStringLiteral("language=eng")};
   QString format;
   switch (which) {
     case Clip::live:
@@ -229,8 +253,8 @@ QByteArray PanelMedia::renderPicture(PictureKind kind, std::int64_t id, const QS
   label.setLetterSpacing(QFont::AbsoluteSpacing, 2);
   painter.setFont(label);
   const int margin = size.width() / 14;
-  painter.drawText(QRect(margin, margin, size.width() - 2 * margin, size.height() / 8),
-                   Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(kindLabel(kind)));
+  painter.drawText(QRect(margin, margin, size.width() - 2 * margin, size.height() / 8), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromLatin1(kindLabel(kind)));
 
   painter.setPen(Qt::white);
   QFont font(family);

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <thread>
 
 using httplib::Request;
@@ -19,7 +19,9 @@ std::optional<std::int64_t> parseId(const std::string& text) {
   return value;
 }
 
-void notFound(Response& res) { serverutil::setJson(res, 404, R"({"error":"not found"})"); }
+void notFound(Response& res) {
+  serverutil::setJson(res, 404, R"({"error":"not found"})");
+}
 void badRequest(Response& res, const char* what) {
   serverutil::setJson(res, 400, std::string(R"({"error":")") + what + "\"}");
 }
@@ -35,11 +37,17 @@ PanelServer::PanelServer(PanelSettings settings)
   routes();
 }
 
-PanelServer::~PanelServer() { stop(); }
+PanelServer::~PanelServer() {
+  stop();
+}
 
-bool PanelServer::prepare(QString* error) { return m_media.prepare(error); }
+bool PanelServer::prepare(QString* error) {
+  return m_media.prepare(error);
+}
 
-int PanelServer::start(const std::string& host, int port) { return m_thread.start(host, port); }
+int PanelServer::start(const std::string& host, int port) {
+  return m_thread.start(host, port);
+}
 
 bool PanelServer::run(const std::string& host, int port) {
   if (serverutil::bind(m_http, host, port) < 0) return false;
@@ -97,15 +105,14 @@ void PanelServer::playerApi(const Request& req, Response& res) {
   // The big lists are shared bytes: no copy per request.
   auto sendList = [&res](const std::string& body) {
     res.status = 200;
-    res.set_content_provider(
-        body.size(), "application/json; charset=utf-8",
-        [&body](size_t offset, size_t length, httplib::DataSink& sink) {
-          return sink.write(body.data() + offset, std::min<size_t>(length, 256 * 1024));
-        });
+    res.set_content_provider(body.size(), "application/json; charset=utf-8",
+                             [&body](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return sink.write(body.data() + offset, std::min<size_t>(length, 256 * 1024));
+                             });
   };
   if (action.empty()) {
-    serverutil::setJson(res, 200, m_catalog.loginAnswer(req.get_param_value("username"),
-                                                        req.get_param_value("password"), now));
+    serverutil::setJson(res, 200,
+                        m_catalog.loginAnswer(req.get_param_value("username"), req.get_param_value("password"), now));
   } else if (action == "get_live_categories") {
     sendList(m_catalog.liveCategories());
   } else if (action == "get_vod_categories") {
@@ -265,16 +272,15 @@ void PanelServer::serveLoop(std::shared_ptr<const std::string> bytes, double sec
   };
   auto loop = std::make_shared<Loop>(Loop{bytes, static_cast<double>(bytes->size()) / seconds});
   res.set_chunked_content_provider("video/mp2t", [loop](size_t, httplib::DataSink& sink) {
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - loop->started).count();
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - loop->started).count();
     const double allowed = loop->rate * (elapsed + 3.0) - static_cast<double>(loop->sent);
     if (allowed < 16 * 1024) {
       std::this_thread::sleep_for(std::chrono::milliseconds(40));
       return sink.is_writable();
     }
     const std::string& data = *loop->bytes;
-    const std::size_t chunk = std::min<std::size_t>({64 * 1024, data.size() - loop->position,
-                                                     static_cast<std::size_t>(allowed)});
+    const std::size_t chunk =
+        std::min<std::size_t>({64 * 1024, data.size() - loop->position, static_cast<std::size_t>(allowed)});
     if (!sink.write(data.data() + loop->position, chunk)) return false;
     loop->sent += chunk;
     loop->position = (loop->position + chunk) % data.size();

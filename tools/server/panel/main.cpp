@@ -57,9 +57,9 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  const QStringList known{"help",     "host",     "port",   "public-url",   "data",         "seed",
-                          "movies",   "series",   "channels", "utc-offset", "username",     "password",
-                          "m3u-username", "m3u-password", "tmdb-key"};
+  const QStringList known{"help",     "host",     "port",         "public-url",   "data",
+                          "seed",     "movies",   "series",       "channels",     "utc-offset",
+                          "username", "password", "m3u-username", "m3u-password", "tmdb-key"};
   if (const QStringList unknown = options->unknown(known); !unknown.isEmpty()) {
     return fail(QStringLiteral("unknown option(s): %1\n%2").arg(unknown.join(QStringLiteral(", ")), kUsage));
   }
@@ -72,10 +72,11 @@ int main(int argc, char** argv) {
   const auto channels = options->integer(QStringLiteral("channels"), 24);
   const auto offset = parseOffset(options->value(QStringLiteral("utc-offset"), QStringLiteral("0")));
   if (!port || *port < 0 || *port > 65535) return fail(QStringLiteral("--port must be 0 to 65535"));
-  if (!seed || !movies || !series || !channels || *movies < 0 || *series < 0 || *channels < 0 ||
-      *movies > 2000000 || *series > 200000 || *channels > 10000) {
-    return fail(QStringLiteral("--seed, --movies (<= 2000000), --series (<= 200000), --channels (<= 10000) "
-                               "must be whole numbers"));
+  if (!seed || !movies || !series || !channels || *movies < 0 || *series < 0 || *channels < 0 || *movies > 2000000 ||
+      *series > 200000 || *channels > 10000) {
+    return fail(
+        QStringLiteral("--seed, --movies (<= 2000000), --series (<= 200000), --channels (<= 10000) "
+                       "must be whole numbers"));
   }
   if (!offset) return fail(QStringLiteral("--utc-offset must be minutes or [+-]HH:MM within 14 hours"));
 
@@ -85,16 +86,16 @@ int main(int argc, char** argv) {
   settings.catalog.series = static_cast<int>(*series);
   settings.catalog.channels = static_cast<int>(*channels);
   settings.catalog.utcOffsetMinutes = *offset;
-  settings.catalog.publicUrl =
-      options->value(QStringLiteral("public-url"),
-                     QStringLiteral("http://%1:%2").arg(QString::fromStdString(host)).arg(*port))
-          .toStdString();
+  settings.catalog.publicUrl = options
+                                   ->value(QStringLiteral("public-url"),
+                                           QStringLiteral("http://%1:%2").arg(QString::fromStdString(host)).arg(*port))
+                                   .toStdString();
   while (!settings.catalog.publicUrl.empty() && settings.catalog.publicUrl.back() == '/') {
     settings.catalog.publicUrl.pop_back();
   }
-  settings.mediaFolder = options->value(
-      QStringLiteral("data"),
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Norvane/demo/media"));
+  settings.mediaFolder =
+      options->value(QStringLiteral("data"), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                 QStringLiteral("/Norvane/demo/media"));
   settings.username = options->value(QStringLiteral("username")).toStdString();
   settings.password = options->value(QStringLiteral("password")).toStdString();
   settings.m3uUsername = options->value(QStringLiteral("m3u-username")).toStdString();
