@@ -7,11 +7,11 @@
 #include <QString>
 #include <memory>
 
+#include "platform/media/MediaPlayer.h"
+#include "platform/media/MpvCore.h"
 #include "support/MediaTestServer.h"
 #include "support/TestMedia.h"
 #include "support/TestUtil.h"
-#include "platform/media/MediaPlayer.h"
-#include "platform/media/MpvCore.h"
 
 // Serves every test clip from one media server for the whole suite:
 //   /clip.ts /clip.mp4 /tracks.mkv /short.mp4  the clips of testmedia
@@ -34,7 +34,8 @@ class MediaFixture : public ::testing::Test {
   static void TearDownTestSuite() { s_server.reset(); }
 
   void SetUp() override {
-    for (auto clip : {testmedia::Clip::ts, testmedia::Clip::mp4, testmedia::Clip::mkvTracks, testmedia::Clip::shortMp4}) {
+    for (auto clip :
+         {testmedia::Clip::ts, testmedia::Clip::mp4, testmedia::Clip::mkvTracks, testmedia::Clip::shortMp4}) {
       ASSERT_FALSE(testmedia::path(clip).isEmpty()) << "ffmpeg could not make the test clips";
     }
   }

@@ -17,7 +17,9 @@ struct ClipCase {
   testmedia::Clip clip;
 };
 
-void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClipCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MediaPlaybackTest : public MediaFixture, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -159,7 +161,12 @@ TEST_F(MediaFixture, VolumeStaysWithinZeroToTwoHundred) {
   const struct {
     double asked;
     double expected;
-  } cases[] = {{50, 50}, {-10, 0}, {0, 0}, {200, 200}, {250, 200}, {137.5, 137.5},
+  } cases[] = {{50, 50},
+               {-10, 0},
+               {0, 0},
+               {200, 200},
+               {250, 200},
+               {137.5, 137.5},
                {std::numeric_limits<double>::quiet_NaN(), 137.5}};
   for (const auto& c : cases) {
     player.setVolume(c.asked);

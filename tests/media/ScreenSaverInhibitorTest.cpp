@@ -41,7 +41,8 @@ class PrivateBus {
   PrivateBus() {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) return;
-    m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_daemon.start(daemon,
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!m_daemon.waitForStarted(5000)) return;
     if (!testutil::waitUntil([&] { return m_daemon.canReadLine(); }, 5s)) return;
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();

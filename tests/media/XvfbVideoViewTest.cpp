@@ -18,7 +18,9 @@ using testutil::waitUntil;
 
 namespace {
 
-bool isBlack(QRgb pixel) { return qRed(pixel) < 20 && qGreen(pixel) < 20 && qBlue(pixel) < 20; }
+bool isBlack(QRgb pixel) {
+  return qRed(pixel) < 20 && qGreen(pixel) < 20 && qBlue(pixel) < 20;
+}
 
 bool near(QRgb pixel, const QColor& color, int tolerance = 40) {
   return std::abs(qRed(pixel) - color.red()) <= tolerance && std::abs(qGreen(pixel) - color.green()) <= tolerance &&

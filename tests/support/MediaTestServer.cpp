@@ -138,15 +138,16 @@ struct MediaTestServer::Impl {
 
 MediaTestServer::MediaTestServer() : m_impl(std::make_unique<Impl>()) {
   Impl* impl = m_impl.get();
-  impl->server.Get(".*", [impl](const httplib::Request& request, httplib::Response& response) {
-    impl->handle(request, response);
-  });
+  impl->server.Get(
+      ".*", [impl](const httplib::Request& request, httplib::Response& response) { impl->handle(request, response); });
   impl->port = impl->server.bind_to_any_port("127.0.0.1");
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
   while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-MediaTestServer::~MediaTestServer() { stop(); }
+MediaTestServer::~MediaTestServer() {
+  stop();
+}
 
 void MediaTestServer::stop() {
   m_impl->stopping = true;
@@ -162,8 +163,8 @@ void MediaTestServer::addFile(const QString& path, const QString& file, const QB
 void MediaTestServer::addStall(const QString& path, const QString& file, qint64 afterBytes,
                                const QByteArray& contentType) {
   std::lock_guard lock(m_impl->mutex);
-  m_impl->routes.insert(
-      path, Route{QFile::encodeName(file).toStdString(), contentType.toStdString(), false, std::max<qint64>(0, afterBytes)});
+  m_impl->routes.insert(path, Route{QFile::encodeName(file).toStdString(), contentType.toStdString(), false,
+                                    std::max<qint64>(0, afterBytes)});
 }
 
 void MediaTestServer::addLive(const QString& path, const QString& file, qint64 stallAfterBytes,
@@ -173,13 +174,17 @@ void MediaTestServer::addLive(const QString& path, const QString& file, qint64 s
                         Route{QFile::encodeName(file).toStdString(), contentType.toStdString(), true, stallAfterBytes});
 }
 
-int MediaTestServer::port() const { return m_impl->port; }
+int MediaTestServer::port() const {
+  return m_impl->port;
+}
 
 QString MediaTestServer::url(const QString& path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(m_impl->port).arg(path);
 }
 
-QString MediaTestServer::closedUrl(const QString& path) { return TestServer::closedUrl() + path; }
+QString MediaTestServer::closedUrl(const QString& path) {
+  return TestServer::closedUrl() + path;
+}
 
 QList<RecordedRequest> MediaTestServer::requests() const {
   std::lock_guard lock(m_impl->mutex);

@@ -37,7 +37,8 @@ class MediaTestServer {
                 const QByteArray& contentType = "video/mp2t");
 
   // Serves `file` at `path` the way live channels come: without a length and without byte ranges
-  // (chunked), paced at a few times the clips' rate. With `stallAfterBytes` >= 0 it stops after that many bytes and holds the connection.
+  // (chunked), paced at a few times the clips' rate. With `stallAfterBytes` >= 0 it stops after that many bytes and
+  // holds the connection.
   void addLive(const QString& path, const QString& file, qint64 stallAfterBytes = -1,
                const QByteArray& contentType = "video/mp2t");
 

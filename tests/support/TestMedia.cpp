@@ -41,11 +41,12 @@ QStringList videoInput(const ClipInfo& info) {
 }
 
 QStringList toneInput(int frequency, const ClipInfo& info) {
-  return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-          QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(frequency).arg(info.durationMs / 1000.0)};
+  return {
+      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+      QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(frequency).arg(info.durationMs / 1000.0)};
 }
 
-const QStringList kVideoCodec = {QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+const QStringList kVideoCodec = {QStringLiteral("-c:v"),      QStringLiteral("libx264"), QStringLiteral("-preset"),
                                  QStringLiteral("ultrafast"), QStringLiteral("-g"),      QStringLiteral("25"),
                                  QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p")};
 const QStringList kAudioCodec = {QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),
@@ -76,12 +77,12 @@ QStringList arguments(Clip clip, const ClipInfo& info, const QString& work, cons
   }
   args << kVideoCodec << kAudioCodec;
   if (clip == Clip::mkvTracks) {
-    args << QStringLiteral("-c:s") << QStringLiteral("srt")                                              //
-         << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=eng")                         //
-         << QStringLiteral("-metadata:s:a:0") << QStringLiteral("title=English Stereo")                 //
-         << QStringLiteral("-metadata:s:a:1") << QStringLiteral("language=fra")                         //
-         << QStringLiteral("-metadata:s:a:1") << QStringLiteral("title=Francais")                       //
-         << QStringLiteral("-metadata:s:s:0") << QStringLiteral("language=eng")                         //
+    args << QStringLiteral("-c:s") << QStringLiteral("srt")                              //
+         << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=eng")          //
+         << QStringLiteral("-metadata:s:a:0") << QStringLiteral("title=English Stereo")  //
+         << QStringLiteral("-metadata:s:a:1") << QStringLiteral("language=fra")          //
+         << QStringLiteral("-metadata:s:a:1") << QStringLiteral("title=Francais")        //
+         << QStringLiteral("-metadata:s:s:0") << QStringLiteral("language=eng")          //
          << QStringLiteral("-metadata:s:s:0") << QStringLiteral("title=English");
   }
   if (clip == Clip::mp4 || clip == Clip::shortMp4) args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
@@ -97,7 +98,9 @@ QString cacheFolder() {
   return folder;
 }
 
-ClipInfo info(Clip clip) { return recipe(clip).info; }
+ClipInfo info(Clip clip) {
+  return recipe(clip).info;
+}
 
 QString path(Clip clip) {
   const Recipe r = recipe(clip);
@@ -105,7 +108,8 @@ QString path(Clip clip) {
   if (QFileInfo(target).size() > 0) return target;
 
   // Suites run in parallel: each process makes its own copy and moves it into place in one step.
-  const QString work = cacheFolder() + QStringLiteral("/.%1.%2").arg(QCoreApplication::applicationPid()).arg(r.fileName);
+  const QString work =
+      cacheFolder() + QStringLiteral("/.%1.%2").arg(QCoreApplication::applicationPid()).arg(r.fileName);
   if (clip == Clip::mkvTracks && !writeSubtitles(work + QStringLiteral(".srt"), r.info)) return {};
   QProcess ffmpeg;
   ffmpeg.setProcessChannelMode(QProcess::MergedChannels);

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <vector>
 
 #include "platform/media/MpvCore.h"
@@ -17,6 +17,10 @@ namespace {
 // Replies of loadfile commands carry a sequence number from this base up, so that the reply of the
 // latest open() is told apart from those of the items it replaced.
 constexpr quint64 kFirstLoadReply = 1000;
+// Reply tag of the writes after which the end-of-item state is read afresh (see resync()).
+constexpr quint64 kResyncReply = 1;
+// Reply tag of seeks: positions mpv reported before it took a seek in are out of date.
+constexpr quint64 kSeekReply = 2;
 
 // Position reports are coalesced: mpv reports time-pos for every frame, listeners need far less.
 constexpr int kPositionIntervalMs = 100;
@@ -66,7 +70,9 @@ constexpr ObservedProperty kObserved[] = {
     {kVideoId, mpvname::videoId, MPV_FORMAT_STRING},
 };
 
-qint64 toMs(double seconds) { return std::isfinite(seconds) ? std::llround(seconds * 1000.0) : 0; }
+qint64 toMs(double seconds) {
+  return std::isfinite(seconds) ? std::llround(seconds * 1000.0) : 0;
+}
 
 const mpv_node* mapValue(const mpv_node& map, const char* key) {
   if (map.format != MPV_FORMAT_NODE_MAP) return nullptr;
@@ -162,7 +168,9 @@ MediaPlayer::MediaPlayer(const Configuration& configuration, QObject* parent) : 
   mpv_set_wakeup_callback(handle, &MediaPlayer::onWakeup, this);
 }
 
-MediaPlayer::~MediaPlayer() { dispose(); }
+MediaPlayer::~MediaPlayer() {
+  dispose();
+}
 
 void MediaPlayer::onWakeup(void* self) {
   // mpv's thread: post one drain onto the Qt event loop; the drain reads every pending event.
@@ -202,6 +210,10 @@ void MediaPlayer::handleEvent(const mpv_event& event) {
       if (isCurrentFile() && m_phase != Phase::idle) m_phase = Phase::started;
       emitPosition();
       updateDerivedState();
+      resync();
+      break;
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+      if (event.reply_userdata == kResyncReply) resync();
       break;
     case MPV_EVENT_END_FILE: {
       const auto* end = static_cast<const mpv_event_end_file*>(event.data);
@@ -213,6 +225,8 @@ void MediaPlayer::handleEvent(const mpv_event& event) {
       break;
     }
     case MPV_EVENT_COMMAND_REPLY:
+      if (event.reply_userdata == kSeekReply && m_seeksInFlight > 0) --m_seeksInFlight;
+      if (event.reply_userdata == kResyncReply || event.reply_userdata == kSeekReply) resync();
       if (event.reply_userdata >= kFirstLoadReply && event.reply_userdata == m_loadSequence) {
         m_awaitingEntry = false;
         if (event.error < 0) {
@@ -254,6 +268,8 @@ void MediaPlayer::handleProperty(quint64 id, const void* data, int format) {
       m_eof = flag();
       break;
     case kTimePos:
+      // Until mpv has taken in a seek, what it reports is the position before it, not the target.
+      if (m_seeksInFlight > 0) return;
       m_position = std::max<qint64>(0, toMs(real()));
       if (!m_positionTimer.isActive()) m_positionTimer.start();
       return;
@@ -449,14 +465,14 @@ void MediaPlayer::play() {
   // A completed item starts again from the beginning (mpv holds it paused on its last picture).
   if (m_completed) seek(0);
   m_pause = false;
-  setFlag(mpvname::pause, false);
+  setFlag(mpvname::pause, false, kResyncReply);
   updateDerivedState();
 }
 
 void MediaPlayer::pause() {
   if (!m_core) return;
   m_pause = true;
-  setFlag(mpvname::pause, true);
+  setFlag(mpvname::pause, true, kResyncReply);
   updateDerivedState();
 }
 
@@ -473,7 +489,7 @@ void MediaPlayer::seek(qint64 positionMs) {
   const qint64 target = std::max<qint64>(0, positionMs);
   const QByteArray seconds = QByteArray::number(static_cast<double>(target) / 1000.0, 'f', 3);
   const char* command[] = {mpvname::cmdSeek, seconds.constData(), mpvname::absolute, nullptr};
-  mpv_command_async(m_core->handle(), 0, command);
+  if (mpv_command_async(m_core->handle(), kSeekReply, command) >= 0) ++m_seeksInFlight;
   if (m_phase != Phase::idle) {
     m_position = target;
     emitPosition();
@@ -545,6 +561,7 @@ void MediaPlayer::dispose() {
   m_deferred.reset();
   m_pendingOutputs.clear();
   m_awaitingEntry = false;
+  m_seeksInFlight = 0;
   m_phase = Phase::idle;
   m_eof = false;
   m_pausedForCache = false;
@@ -569,17 +586,36 @@ void MediaPlayer::videoOutputReady() {
   // mpv does not report this loss through the observed "vid", so it is read here; and as its
   // choice stays "auto", asking for "auto" again would change nothing: the stream is named.
   if (!m_core || m_phase == Phase::idle) return;
-  const auto video = std::find_if(m_tracks.cbegin(), m_tracks.cend(),
-                                  [](const MediaTrack& t) { return t.type == TrackType::video; });
+  const auto video =
+      std::find_if(m_tracks.cbegin(), m_tracks.cend(), [](const MediaTrack& t) { return t.type == TrackType::video; });
   char* current = mpv_get_property_string(m_core->handle(), mpvname::videoId);
   const bool lost = current && qstrcmp(current, mpvname::no) == 0;
   mpv_free(current);
   if (video != m_tracks.cend() && lost) setString(mpvname::videoId, video->id);
 }
 
-bool MediaPlayer::isCurrentFile() const { return !m_awaitingEntry && m_fileEntry == m_entry && m_entry >= 0; }
+bool MediaPlayer::isCurrentFile() const {
+  return !m_awaitingEntry && m_fileEntry == m_entry && m_entry >= 0;
+}
 
-void MediaPlayer::setOption(const char* name, const QString& value) { setString(name, value); }
+void MediaPlayer::setOption(const char* name, const QString& value) {
+  setString(name, value);
+}
+
+void MediaPlayer::resync() {
+  if (!m_core) return;
+  // mpv reports an observed property only when it differs from what it last reported, and it reads
+  // "eof-reached" only when the core turns idle or busy. Two cases slip through: playing on at the
+  // end (pause goes off and, with keep-open, straight back on within one round of mpv's loop), and
+  // a seek to the end while paused (the end is reached without the core changing state). A fresh
+  // observation reports the current values at once and watches from there.
+  mpv_handle* handle = m_core->handle();
+  for (const auto& property : kObserved) {
+    if (property.id != kPause && property.id != kEofReached) continue;
+    mpv_unobserve_property(handle, property.id);
+    mpv_observe_property(handle, property.id, property.name, property.format);
+  }
+}
 
 void MediaPlayer::setString(const char* name, const QString& value) {
   if (!m_core) return;
@@ -588,10 +624,10 @@ void MediaPlayer::setString(const char* name, const QString& value) {
   mpv_set_property_async(m_core->handle(), 0, name, MPV_FORMAT_STRING, &data);
 }
 
-void MediaPlayer::setFlag(const char* name, bool value) {
+void MediaPlayer::setFlag(const char* name, bool value, quint64 reply) {
   if (!m_core) return;
   int flag = value ? 1 : 0;
-  mpv_set_property_async(m_core->handle(), 0, name, MPV_FORMAT_FLAG, &flag);
+  mpv_set_property_async(m_core->handle(), reply, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MediaPlayer::setDouble(const char* name, double value) {

@@ -144,7 +144,8 @@ class MediaPlayer : public QObject {
   void setOption(const char* name, const QString& value);
 
   void setString(const char* name, const QString& value);
-  void setFlag(const char* name, bool value);
+  void setFlag(const char* name, bool value, quint64 reply = 0);
+  void resync();
   void setDouble(const char* name, double value);
 
   QList<MediaTrack> tracksOf(TrackType type) const;
@@ -177,6 +178,7 @@ class MediaPlayer : public QObject {
   bool m_completed = false;
   qint64 m_position = 0;
   qint64 m_emittedPosition = -1;
+  int m_seeksInFlight = 0;
   QTimer m_positionTimer;
   qint64 m_duration = 0;
   double m_volume = 100.0;

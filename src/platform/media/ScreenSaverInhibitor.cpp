@@ -128,8 +128,12 @@ void ScreenSaverInhibitor::release() {
 
 #else
 
-void ScreenSaverInhibitor::grant() { fail(QStringLiteral("keeping the screen awake is not supported on this platform")); }
+void ScreenSaverInhibitor::grant() {
+  fail(QStringLiteral("keeping the screen awake is not supported on this platform"));
+}
 
-void ScreenSaverInhibitor::release() { setGranted(false); }
+void ScreenSaverInhibitor::release() {
+  setGranted(false);
+}
 
 #endif

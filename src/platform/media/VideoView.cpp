@@ -23,7 +23,9 @@ constexpr double kMpvReferenceHeight = 720.0;
 // When another OpenGL context holds the core's render context, try again after this long.
 constexpr int kRenderContextRetryMs = 100;
 
-QString mpvColor(const QColor& color) { return color.name(QColor::HexArgb); }
+QString mpvColor(const QColor& color) {
+  return color.name(QColor::HexArgb);
+}
 
 }  // namespace
 
@@ -118,9 +120,13 @@ void VideoView::registerQmlTypes() {
                                           QStringLiteral("media players are made by the pages that play"));
 }
 
-QQuickFramebufferObject::Renderer* VideoView::createRenderer() const { return new VideoRenderer(this); }
+QQuickFramebufferObject::Renderer* VideoView::createRenderer() const {
+  return new VideoRenderer(this);
+}
 
-std::shared_ptr<MpvCore> VideoView::coreForRenderer() const { return m_player ? m_player->core() : nullptr; }
+std::shared_ptr<MpvCore> VideoView::coreForRenderer() const {
+  return m_player ? m_player->core() : nullptr;
+}
 
 void VideoView::setPlayer(MediaPlayer* player) {
   if (player == m_player) return;
@@ -250,8 +256,8 @@ void VideoView::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void VideoView::updateScreenAwake() {
-  const bool showsVideo = m_player && m_player->playing() && m_player->width() > 0 && isVisible() && window() &&
-                          window()->isVisible();
+  const bool showsVideo =
+      m_player && m_player->playing() && m_player->width() > 0 && isVisible() && window() && window()->isVisible();
   if (showsVideo == m_screenSaver.wanted()) return;
   m_screenSaver.setInhibited(showsVideo);
   emit keepScreenAwakeChanged();
