@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "models/ProgramModel.h"
+#include "platform/media/MediaPlayer.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 
@@ -167,4 +168,26 @@ bool PlayerRepository::removeFromContinueWatching(const QString& id) {
     }
   }
   return writeList(kContinueMovies, list);
+}
+
+namespace {
+
+constexpr double kVolumeStep = 10.0;
+constexpr qint64 kSeekStepMs = 10000;
+
+}  // namespace
+
+void PlayerRepository::volumUp(MediaPlayer& player) const { player.setVolume(player.volume() + kVolumeStep); }
+
+void PlayerRepository::volumDown(MediaPlayer& player) const { player.setVolume(player.volume() - kVolumeStep); }
+
+void PlayerRepository::seekForward(MediaPlayer& player) const {
+  const qint64 position = player.position();
+  const qint64 duration = player.duration();
+  player.seek(duration - kSeekStepMs >= position ? position + kSeekStepMs : duration);
+}
+
+void PlayerRepository::seekPreview(MediaPlayer& player) const {
+  const qint64 position = player.position();
+  player.seek(position >= kSeekStepMs ? position - kSeekStepMs : 0);
 }

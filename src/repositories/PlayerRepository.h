@@ -6,6 +6,7 @@
 
 #include "shared/utils/ContentsType.h"
 
+class MediaPlayer;
 class StorageRepository;
 class UtilRepository;
 struct ProgramModel;
@@ -44,6 +45,15 @@ class PlayerRepository {
   bool saveToContinueWatching(ContentsType type, const QString& key, double fraction);
   // Drops the entry of movie `id` from the movie list.
   bool removeFromContinueWatching(const QString& id);
+
+  // Player commands of the control bar, on the volume scale 0-200. The volume steps do not bound the
+  // value themselves: the control bar only steps up below 200 and down above 0.
+  void volumUp(MediaPlayer& player) const;
+  void volumDown(MediaPlayer& player) const;
+  // Ten seconds forward, or to the end when fewer than ten seconds are left.
+  void seekForward(MediaPlayer& player) const;
+  // Ten seconds back, or to the start when fewer than ten seconds have played.
+  void seekPreview(MediaPlayer& player) const;
 
   // Store keys of the lists (empty for a type without one).
   static QString watchedKey(ContentsType type);
