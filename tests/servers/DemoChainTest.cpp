@@ -11,6 +11,7 @@
 
 #include "models/PlayListModel.h"
 #include "repositories/DataEncodeRepository.h"
+#include "repositories/PanelLogin.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
@@ -151,17 +152,13 @@ TEST(DemoChainTest, PlayerRepositoryTalksToTheDemoServers) {
   EXPECT_EQ(playlists[0]->title, "Demo panel");
   EXPECT_FALSE(playlists[1]->isDemo);
 
-  // The demo account logs in as a panel; the M3U line does not, so the player reads it as M3U.
-  auto loginTo = [&](const QString& url) -> std::optional<PlaylistRepository::PanelLogin> {
-    const auto address = PlaylistRepository::panelAddress(url);
-    if (!address) return std::nullopt;
-    return testutil::await(repo.requestPanelLogin(address->panelUrl + "/player_api.php?username=" + address->username +
-                                                  "&password=" + address->password));
-  };
-  const auto panelLogin = loginTo(playlists[0]->url);
-  ASSERT_TRUE(panelLogin);
-  EXPECT_TRUE(panelLogin->expDate);
-  EXPECT_FALSE(loginTo(playlists[1]->url));
+  // The player's own decision: the demo account logs in as a panel (and sets the clock offset); the
+  // M3U line's login is refused, so that playlist is read as M3U.
+  const XtreamCheck panelCheck = testutil::await(checkIsXtreme(repo, playlists[0]->url));
+  EXPECT_TRUE(panelCheck.isPanel);
+  EXPECT_TRUE(panelCheck.expDate);
+  EXPECT_EQ(globals().playerApiUrl, panel.playerApi());
+  EXPECT_FALSE(testutil::await(checkIsXtreme(repo, playlists[1]->url)).isPanel);
 
   globals().macAddress = answer->macAddress;
   const PlayListPtr added = testutil::await(repo.requestEditPlaylist("", "Mine", "127.0.0.1:9/list.m3u"));

@@ -26,14 +26,18 @@ const char* kUsage = R"(usage: norvane-panel [options]
 )";
 
 std::optional<int> parseOffset(const QString& text) {
-  static const QRegularExpression hhmm(QStringLiteral(R"(^([+-])(\d{1,2}):(\d{2})$)"));
-  if (const auto m = hhmm.match(text); m.hasMatch()) {
-    const int minutes = m.captured(2).toInt() * 60 + m.captured(3).toInt();
-    return m.captured(1) == QLatin1String("-") ? -minutes : minutes;
-  }
+  static const QRegularExpression hhmm(QStringLiteral(R"(^([+-])(\d{1,2}):([0-5]\d)$)"));
   bool ok = false;
-  const int minutes = text.toInt(&ok);
-  if (!ok || minutes < -14 * 60 || minutes > 14 * 60) return std::nullopt;
+  int minutes = 0;
+  if (const auto m = hhmm.match(text); m.hasMatch()) {
+    minutes = m.captured(2).toInt() * 60 + m.captured(3).toInt();
+    if (m.captured(1) == QLatin1String("-")) minutes = -minutes;
+  } else {
+    minutes = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  // Real zones lie between UTC-12:00 and UTC+14:00.
+  if (minutes < -12 * 60 || minutes > 14 * 60) return std::nullopt;
   return minutes;
 }
 
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
         QStringLiteral("--seed, --movies (<= 2000000), --series (<= 200000), --channels (<= 10000) "
                        "must be whole numbers"));
   }
-  if (!offset) return fail(QStringLiteral("--utc-offset must be minutes or [+-]HH:MM within 14 hours"));
+  if (!offset) return fail(QStringLiteral("--utc-offset must be minutes or [+-]HH:MM between -12:00 and +14:00"));
 
   PanelSettings settings;
   settings.catalog.seed = static_cast<std::uint64_t>(*seed);
