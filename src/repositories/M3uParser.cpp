@@ -1,6 +1,11 @@
 #include "repositories/M3uParser.h"
 
 #include <QHash>
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "models/StringArena.h"
 
 namespace m3u {
 
@@ -120,6 +125,28 @@ QString fromUtf8(std::string_view bytes) {
   return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+// Bytes of `text` without any of the characters in `drop`.
+std::string_view without(std::string_view text, std::string_view drop, std::string& buffer) {
+  if (text.find_first_of(drop) == std::string_view::npos) return text;
+  buffer.clear();
+  for (char c : text) {
+    if (drop.find(c) == std::string_view::npos) buffer.push_back(c);
+  }
+  return buffer;
+}
+
+// Season numbers run from 0 to 99: their texts and season names are made once.
+struct SeasonTexts {
+  std::array<QString, 100> number;
+  std::array<QString, 100> name;
+  SeasonTexts() {
+    for (int i = 0; i < 100; ++i) {
+      number[size_t(i)] = QString::number(i);
+      name[size_t(i)] = QStringLiteral("Season ") + number[size_t(i)];
+    }
+  }
+};
+
 // The categories of one kind, in the order they are first met. Each category text is made once and
 // shared by the category record and every item in it.
 class CategoryIndex {
@@ -163,6 +190,10 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
   CategoryIndex seriesCategories(out.seriesCategories);
   CategoryIndex channelCategories(out.channelCategories);
   const QString unknown = QStringLiteral("Unknown");
+  const SeasonTexts seasons;
+  StringArena arena;
+  std::string scratch;
+  char digits[24];
 
   for (qint64 index = 0; at != std::string_view::npos; ++index) {
     const size_t start = at + kMarker.size();
@@ -192,18 +223,19 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
     if (kind != m3u::Kind::movie) category = category.substr(0, category.find(','));
     // The group capture cannot hold a quote, so there is no quote to remove from the category.
 
-    const QString id = QString::number(index);
+    const QString id = arena.fromUtf8(
+        std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, index).ptr - digits)));
     switch (kind) {
       case m3u::Kind::movie: {
         const QString categoryId = movieCategories.add(category);
         auto movie = std::make_shared<ContentModel>();
         movie->id = id;
         movie->categoryId = categoryId;
-        movie->title = name.empty() ? unknown : fromUtf8(name);
-        movie->icon = fromUtf8(logo);
+        movie->title = name.empty() ? unknown : arena.fromUtf8(name);
+        movie->icon = arena.fromUtf8(logo);
         movie->rating = QStringLiteral("0.0");
         movie->added = QStringLiteral("0");
-        movie->m3uUrl = fromUtf8(*url);
+        movie->m3uUrl = arena.fromUtf8(*url);
         movie->liked = marked(marks.favoriteMovies, id);
         movie->watched = marked(marks.watchedMovies, id);
         out.movies.append(std::move(movie));
@@ -213,13 +245,12 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
         const QString categoryId = channelCategories.add(category);
         auto channel = std::make_shared<ChannelModel>();
         channel->id = id;
-        QString title = name.empty() ? unknown : fromUtf8(name);
-        if (title.contains(QLatin1Char('='))) title.remove(QLatin1Char('='));
-        channel->title = std::move(title);
-        channel->icon = fromUtf8(logo);
+        // "Unknown" replaces an empty name first; then every "=" goes.
+        channel->title = name.empty() ? unknown : arena.fromUtf8(without(name, "=", scratch));
+        channel->icon = arena.fromUtf8(logo);
         channel->containerExtension = QStringLiteral("ts");
         channel->categoryId = categoryId;
-        channel->m3uUrl = fromUtf8(*url);
+        channel->m3uUrl = arena.fromUtf8(*url);
         channel->liked = marked(marks.favoriteChannels, id);
         channel->watched = marked(marks.watchedChannels, id);
         out.channels.append(std::move(channel));
@@ -228,21 +259,20 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
       case m3u::Kind::series: {
         const size_t marker = m3u::seasonMarker(name);
         if (marker == std::string_view::npos) continue;
-        const int number = (name[marker + 1] - '0') * 10 + (name[marker + 2] - '0');
-        const QString seasonNumber = QString::number(number);
-        QString seriesTitle = fromUtf8(name.substr(0, marker));
-        QString seriesId = seriesTitle;
-        seriesId.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+        const size_t number = size_t((name[marker + 1] - '0') * 10 + (name[marker + 2] - '0'));
+        const QString& seasonNumber = seasons.number[number];
+        const std::string_view titleBytes = name.substr(0, marker);
+        const QString seriesId = arena.fromUtf8(without(titleBytes, " -", scratch));
 
         auto episode = std::make_shared<EpisodModel>();
         episode->id = id;
         episode->seriesId = seriesId;
-        episode->title = fromUtf8(name);
-        episode->icon = fromUtf8(logo);
+        episode->title = arena.fromUtf8(name);
+        episode->icon = arena.fromUtf8(logo);
         episode->season = seasonNumber;
         episode->extension = QStringLiteral("mp4");
         episode->duration = QStringLiteral("0");
-        episode->m3uUrl = fromUtf8(*url);
+        episode->m3uUrl = arena.fromUtf8(*url);
         if (!marks.favoriteEpisods.isEmpty() || !marks.watchedEpisods.isEmpty()) {
           const QString key = seriesId + QLatin1Char('-') + id;
           episode->liked = marked(marks.favoriteEpisods, key);
@@ -255,7 +285,7 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
           auto series = std::make_shared<ContentModel>();
           series->id = seriesId;
           series->categoryId = categoryId;
-          series->title = seriesTitle.isEmpty() ? unknown : std::move(seriesTitle);
+          series->title = titleBytes.empty() ? unknown : arena.fromUtf8(titleBytes);
           series->rating = QStringLiteral("0.0");
           series->added = QStringLiteral("0");
           series->liked = marked(marks.favoriteSeries, seriesId);
@@ -267,7 +297,7 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
         ContentModel& current = *out.series.last();
         if (current.seasons->isEmpty() || current.seasons->last()->seasonNumber != seasonNumber) {
           auto season = std::make_shared<SeasonModel>();
-          season->title = QStringLiteral("Season ") + seasonNumber;
+          season->title = seasons.name[number];
           season->seasonNumber = seasonNumber;
           current.seasons->append(std::move(season));
         }

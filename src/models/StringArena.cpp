@@ -1,0 +1,48 @@
+#include "models/StringArena.h"
+
+#include <QStringDecoder>
+
+StringArena::StringArena(qsizetype blockChars) : m_blockChars(blockChars) {}
+
+StringArena::~StringArena() = default;
+
+void StringArena::newBlock(qsizetype minimum) {
+  m_block = QString();
+  m_block.reserve(std::max(m_blockChars, minimum));
+  // The block is not shared yet, so data() does not copy; writes go past its (zero) size into the
+  // reserved room, which no QString reads until a slice covering it is made.
+  m_base = reinterpret_cast<char16_t*>(m_block.data());
+  m_used = 0;
+  m_capacity = m_block.capacity();
+}
+
+QString StringArena::fromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return QString();
+  // UTF-16 never needs more code units than UTF-8 has bytes; one more for the terminating zero that
+  // QString keeps after its characters.
+  const qsizetype room = qsizetype(utf8.size()) + 1;
+  if (!m_base || m_capacity - m_used < room) newBlock(room);
+  char16_t* out = m_base + m_used;
+  qsizetype length = 0;
+  bool ascii = true;
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  }
+  if (ascii) {
+    for (char c : utf8) out[length++] = char16_t(static_cast<unsigned char>(c));
+  } else {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* end =
+        decoder.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(utf8.data(), qsizetype(utf8.size())));
+    length = qsizetype(reinterpret_cast<char16_t*>(end) - out);
+  }
+  out[length] = u'\0';
+  m_used += length + 1;
+  // A slice of the block: same header, its own start and length, one more reference.
+  QString::DataPointer& block = m_block.data_ptr();
+  block.d_ptr()->ref();
+  return QString(QString::DataPointer(block.d_ptr(), out, length));
+}
