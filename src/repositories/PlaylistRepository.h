@@ -87,15 +87,6 @@ class PlaylistRepository {
   // --- Authentication, playlist selection and editing flows (PlaylistRepositoryFlows.cpp) ---------
   // They act for a page context (state holders, pages, dialogs) and never throw.
 
-  // The panel address, user name and password a playlist address names; nothing when the address
-  // cannot be taken apart.
-  struct PanelAddress {
-    QString panelUrl;
-    QString username;
-    QString password;
-  };
-  static std::optional<PanelAddress> panelAddress(const QString& url);
-
   // Authentication and everything after it: device values, update check, PIN synchronisation, then
   // the playlist intake (not awaited). Without an answer, the offline fall-back.
   QCoro::Task<> load(PageContext& context);

@@ -5,11 +5,11 @@
 #include <QCoroTimer>
 #include <QPointer>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "platform/json/JsonParser.h"
 #include "platform/kvstore/KvEngine.h"
 #include "repositories/PageContext.h"
+#include "repositories/PanelLogin.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
@@ -27,41 +27,6 @@ QPointer<QObject> guardOf(PageContext& context) {
 }
 
 }  // namespace
-
-std::optional<PlaylistRepository::PanelAddress> PlaylistRepository::panelAddress(const QString& url) {
-  PanelAddress address;
-  if (url.contains(QStringLiteral("username=")) && url.contains(QStringLiteral("password="))) {
-    const QUrl uri(url);
-    if (!uri.isValid() || uri.scheme().isEmpty() || uri.host().isEmpty()) return std::nullopt;
-    address.panelUrl = uri.scheme() + QStringLiteral("://") + uri.host();
-    if (uri.port() != -1) address.panelUrl += QLatin1Char(':') + QString::number(uri.port());
-    const QStringList pieces = uri.path().split(QLatin1Char('/'));
-    if (pieces.size() >= 3) address.panelUrl += QLatin1Char('/') + pieces.at(1) + QLatin1Char('/');
-    // Each parameter name once, with its first value, in the order written; empty values are skipped
-    // and a later parameter overrides an earlier one.
-    QStringList seen;
-    for (const auto& [name, value] : QUrlQuery(uri).queryItems(QUrl::FullyDecoded)) {
-      if (seen.contains(name)) continue;
-      seen.append(name);
-      if (value.isEmpty()) continue;
-      const QString lower = name.toLower();
-      if (lower == QStringLiteral("username")) address.username = value;
-      if (lower == QStringLiteral("password")) address.password = value;
-    }
-    return address;
-  }
-  if (url.contains(QStringLiteral("/playlist/"))) {
-    const QStringList halves = url.split(QStringLiteral("/playlist/"));
-    const QStringList credentials = halves.at(1).split(QLatin1Char('/'));
-    if (credentials.size() < 2) return std::nullopt;
-    address.panelUrl = halves.at(0);
-    address.username = credentials.at(0);
-    address.password = credentials.at(1);
-    return address;
-  }
-  address.panelUrl = url;
-  return address;
-}
 
 QCoro::Task<> PlaylistRepository::load(PageContext& context) {
   auto alive = guardOf(context);
@@ -182,7 +147,7 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
 }
 
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QString url) {
-  const auto address = panelAddress(url);
+  const auto address = parsePanelAddress(url);
   // An address that cannot be taken apart is no panel account. (Treating it as one would log in
   // with the previous playlist's panel values and load that playlist's catalogue into this one.)
   if (!address) co_return false;
@@ -190,8 +155,7 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QStrin
   g.panelUrl = address->panelUrl;
   g.panelUsername = address->username;
   g.panelPassword = address->password;
-  g.playerApiUrl = g.panelUrl + QStringLiteral("/player_api.php?username=") + g.panelUsername +
-                   QStringLiteral("&password=") + g.panelPassword;
+  g.playerApiUrl = address->playerApiUrl();
   co_return co_await login(context);
 }
 

@@ -22,6 +22,8 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 
+// Texts come from the localized catalogues the application has installed (id-based: the key is the id).
+
 namespace {
 
 const QString kPinPrompt = QStringLiteral("qrc:/Norvane/shared/widgets/PinCodeWidget.qml");

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <cmath>
 
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/ContentRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
@@ -59,7 +61,7 @@ QString HomeScreenController::expiryTextFor(const QString& expireAt, const QTime
   if (!ok) {
     // Some panels send the end as a decimal number; anything else cannot be shown as a date.
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return qtTrId("unknown");
+    if (!ok || !std::isfinite(value)) return AppLocalizations::text(QStringLiteral("unknown"));
     seconds = static_cast<qint64>(std::floor(value));
   }
   return QDateTime::fromSecsSinceEpoch(seconds, zone).toString(QStringLiteral("yyyy-MM-dd"));
@@ -115,11 +117,11 @@ void HomeScreenController::start() {
 void HomeScreenController::afterFirstLayout() {
   const auto& g = globals();
   if (!m_app || !g.updateAvailable) return;
-  QString description = qtTrId("update_descr");
-  description.replace(QStringLiteral("@version"), g.latestVersion);
+  const QString description =
+      AppLocalizations::withVersion(AppLocalizations::text(QStringLiteral("update_descr")), g.latestVersion);
   QPointer<HomeScreenController> self(this);
   m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
-                    {{QStringLiteral("title"), qtTrId("update_title")},
+                    {{QStringLiteral("title"), AppLocalizations::text(QStringLiteral("update_title"))},
                      {QStringLiteral("description"), description},
                      {QStringLiteral("boxHeight"), 300}},
                     {[self] {
@@ -156,7 +158,9 @@ void HomeScreenController::menuClicked(int index) {
   const MenuEntry& entry = kEntries[index];
   switch (index) {
     case Reload:
-      // The splash screen authenticates and loads everything again.
+      // The cached catalogue goes; the splash screen authenticates and loads everything again.
+      if (ServiceRegistry::instance().isRegistered<ContentRepository>())
+        ServiceRegistry::instance().get<ContentRepository>().clearLocalContentsData();
       if (m_app) m_app->replaceAllPages(QStringLiteral("SplashScreen"));
       return;
     case Account:
@@ -256,8 +260,8 @@ void HomeScreenController::onExit() {
     if (self) self->setExitPromptOpen(false);
   };
   m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
-                    {{QStringLiteral("title"), qtTrId("exit")},
-                     {QStringLiteral("description"), qtTrId("exit_description")},
+                    {{QStringLiteral("title"), AppLocalizations::text(QStringLiteral("exit"))},
+                     {QStringLiteral("description"), AppLocalizations::text(QStringLiteral("exit_description"))},
                      {QStringLiteral("boxHeight"), 250}},
                     {[app] {
                        if (app) app->exitApp(0);

@@ -23,6 +23,15 @@ Window {
         MyApp.requestClose()
     }
 
+    WindowShell {
+        id: shell
+        window: window
+    }
+
+    // Shown maximised by the window-ready action; without a window manager that has no effect and
+    // the window is made to fill the screen instead.
+    onVisibleChanged: if (visible) shell.settleMaximized()
+
     Component.onCompleted: {
         MyApp.window = window
         // The first page is the splash screen.

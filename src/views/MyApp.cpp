@@ -4,6 +4,9 @@
 #include <QDesktopServices>
 #include <QQmlEngine>
 
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/ContentRepository.h"
+#include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -31,7 +34,7 @@ const QStringList MyApp::supportedLanguageCodes = {
 MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
   auto* app = new MyApp();
   app->m_engine = qmlEngine;
-  app->init();
+  AppLocalizations::attachEngine(qmlEngine);
   return app;
 }
 
@@ -52,7 +55,12 @@ MyApp::MyApp(QObject* parent)
     if (StorageRepository* store = storage()) store->saveCoreData(kLanguageKey, code);
   });
   connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
-          [this](const LocalizationState& state) { applyLanguage(state.selectedCode()); });
+          [this] { applyLanguage(m_localizationBloc->selectedCode()); });
+  auto& registry = ServiceRegistry::instance();
+  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>())
+    m_contentBloc = new ContentBloc(this);
+  // The language is in force before the first page asks for a text.
+  init();
 }
 
 MyApp::~MyApp() = default;
@@ -65,18 +73,8 @@ QString MyApp::startLanguage(const QString& storedCode, const QString& systemLan
   return QString();
 }
 
-QLocale MyApp::localeFor(const QString& code) {
-  const QString lower = code.toLower();
-  if (lower == QStringLiteral("pt_br")) return QLocale(QLocale::Portuguese, QLocale::Brazil);
-  if (lower == QStringLiteral("pt")) return QLocale(QLocale::Portuguese, QLocale::Portugal);
-  // With no language (the system's is not supported) the pages are shown in English.
-  if (lower.isEmpty()) return QLocale(QLocale::English, QLocale::UnitedStates);
-  return QLocale(lower);
-}
-
-bool MyApp::isRightToLeft(const QString& code) {
-  const QString lower = code.toLower();
-  return lower == QStringLiteral("ar") || lower == QStringLiteral("he");
+bool MyApp::rightToLeft() const {
+  return AppLocalizations::isRightToLeft(m_languageCode);
 }
 
 void MyApp::init() {
@@ -94,19 +92,29 @@ void MyApp::init() {
 
 void MyApp::applyLanguage(const QString& selectedCode) {
   const QString code = (selectedCode.isEmpty() ? m_startCode : selectedCode).toLower();
-  const QLocale locale = localeFor(code);
+  // "pt_br" is Portuguese of Brazil, "pt" of Portugal; with no language (the system's is not one of
+  // ours) the pages are shown in English.
+  const QLocale locale = AppLocalizations::localeFor(code);
   QLocale::setDefault(locale);
   m_languageCode = code;
   if (m_engine) {
+    AppLocalizations::attachEngine(m_engine);
     m_engine->setUiLanguage(locale.name());
-    m_engine->retranslate();
   }
+  // Installs the texts of the language and retranslates the attached engines.
+  AppLocalizations::instance()->setLanguage(code);
   emit languageChanged();
 }
 
 void MyApp::setWindow(QQuickWindow* window) {
   if (m_window == window) return;
   m_window = window;
+  // The window's engine follows language changes from now on.
+  if (QQmlEngine* engine = window ? qmlEngine(window) : nullptr; engine && engine != m_engine) {
+    m_engine = engine;
+    AppLocalizations::attachEngine(engine);
+    engine->setUiLanguage(QLocale().name());
+  }
   emit windowChanged();
 }
 
@@ -140,15 +148,15 @@ void MyApp::updateExpired(const QString& expireAt) {
 }
 
 void MyApp::loadContents(const std::optional<QString>& m3uUrl) {
-  emit loadContentsRequested(m3uUrl.value_or(QString()), m3uUrl.has_value());
+  if (m_contentBloc) m_contentBloc->loadContents(m3uUrl.value_or(QString()));
 }
 
 void MyApp::clearContents() {
-  emit clearContentsRequested();
+  if (m_contentBloc) m_contentBloc->clear();
 }
 
 void MyApp::clearSearch(bool selection) {
-  emit clearSearchRequested(selection);
+  if (m_contentBloc) m_contentBloc->clearSearch(selection);
 }
 
 void MyApp::replaceAllPages(const QString& page) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "blocs/content/ContentBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
@@ -32,6 +33,7 @@ class MyApp : public QObject, public PageContext {
   Q_PROPERTY(PlayListBloc* playListBloc READ playListBloc CONSTANT)
   Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
   Q_PROPERTY(UserBloc* userBloc READ userBloc CONSTANT)
+  Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
   Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
   Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
   Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
@@ -49,9 +51,6 @@ class MyApp : public QObject, public PageContext {
   // Language at start: the stored code when there is one; otherwise the system's language when it is
   // supported, else empty (so that the rule runs again at the next start).
   static QString startLanguage(const QString& storedCode, const QString& systemLanguage);
-  // The locale of a language code: "pt_br" is Portuguese of Brazil, "pt" of Portugal.
-  static QLocale localeFor(const QString& code);
-  static bool isRightToLeft(const QString& code);
 
   // Reads and stores the start language, then follows the localization state. Needs the core store.
   void init();
@@ -61,11 +60,13 @@ class MyApp : public QObject, public PageContext {
   PlayListBloc* playListBloc() const { return m_playListBloc; }
   LocalizationBloc* localizationBloc() const { return m_localizationBloc; }
   UserBloc* userBloc() const { return m_userBloc; }
+  // Null where the catalogue services are not set up (tests of the shell alone).
+  ContentBloc* contentBloc() const { return m_contentBloc; }
   QQuickWindow* window() const { return m_window; }
   void setWindow(QQuickWindow* window);
   QString startCode() const { return m_startCode; }
   QString languageCode() const { return m_languageCode; }
-  bool rightToLeft() const { return isRightToLeft(m_languageCode); }
+  bool rightToLeft() const;
   QString title() const { return QStringLiteral("Norvane Player"); }
 
   // The page shown last registers what a close request does; it stays registered until another page
@@ -98,11 +99,6 @@ class MyApp : public QObject, public PageContext {
  signals:
   void windowChanged();
   void languageChanged();
-  // Events for the catalogue state holder: load (an empty address for a panel playlist), forget,
-  // reset the search.
-  void loadContentsRequested(const QString& m3uUrl, bool isM3u);
-  void clearContentsRequested();
-  void clearSearchRequested(bool selection);
 
  private:
   void applyLanguage(const QString& code);
@@ -113,6 +109,7 @@ class MyApp : public QObject, public PageContext {
   PlayListBloc* m_playListBloc;
   LocalizationBloc* m_localizationBloc;
   UserBloc* m_userBloc;
+  ContentBloc* m_contentBloc = nullptr;
   QPointer<QQuickWindow> m_window;
   QString m_startCode;
   QString m_languageCode;

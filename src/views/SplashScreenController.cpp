@@ -1,5 +1,6 @@
 #include "views/SplashScreenController.h"
 
+#include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
@@ -66,8 +67,8 @@ void SplashScreenController::onExit() {
     if (self) self->setExitPromptOpen(false);
   };
   m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
-                    {{QStringLiteral("title"), qtTrId("exit")},
-                     {QStringLiteral("description"), qtTrId("exit_description")},
+                    {{QStringLiteral("title"), AppLocalizations::text(QStringLiteral("exit"))},
+                     {QStringLiteral("description"), AppLocalizations::text(QStringLiteral("exit_description"))},
                      {QStringLiteral("boxHeight"), 250}},
                     {[app] {
                        if (app) app->exitApp(0);

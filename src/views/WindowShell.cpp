@@ -53,12 +53,17 @@ void WindowShell::maximize(QQuickWindow* window) {
   if (!window) return;
   if (!isMaximized(window)) window->setProperty(kNormalGeometry, window->geometry());
   window->showMaximized();
+  fillLater(window);
+}
+
+void WindowShell::fillLater(QQuickWindow* window) {
   // A window manager maximises asynchronously; when nothing has happened after a moment there is
   // none, and the window is stretched over the available area by hand.
   QPointer<QQuickWindow> guard(window);
   QTimer::singleShot(300, window, [guard] {
     if (!guard || fillsArea(guard)) return;
     if (QScreen* screen = guard->screen()) {
+      if (!guard->property(kNormalGeometry).isValid()) guard->setProperty(kNormalGeometry, guard->geometry());
       guard->setProperty(kFilled, true);
       guard->setGeometry(screen->availableGeometry());
       notifyShells(guard);
@@ -113,4 +118,8 @@ void WindowShell::dragTo(QPointF globalPos) {
 
 void WindowShell::endMove() {
   m_manualMove = false;
+}
+
+void WindowShell::settleMaximized() {
+  if (m_window && m_window->windowStates().testFlag(Qt::WindowMaximized)) fillLater(m_window);
 }

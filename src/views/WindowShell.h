@@ -30,11 +30,16 @@ class WindowShell : public QObject {
   Q_INVOKABLE void beginMove(QPointF globalPos);
   Q_INVOKABLE void dragTo(QPointF globalPos);
   Q_INVOKABLE void endMove();
+  // Once the window is shown maximised: fills the available area when nothing maximised it.
+  Q_INVOKABLE void settleMaximized();
 
   // Maximises `window`, filling the available screen area when maximising has no visible effect.
   static void maximize(QQuickWindow* window);
   static void restore(QQuickWindow* window);
   static bool isMaximized(const QQuickWindow* window);
+  // The fall-back of maximize(): stretches `window` over the available area unless it already fills
+  // it, some time after a maximise request.
+  static void fillLater(QQuickWindow* window);
 
  signals:
   void windowChanged();

@@ -23,17 +23,6 @@ TEST(MyAppTest, StartLanguageRule) {
         << c.stored << "/" << c.system;
 }
 
-TEST(MyAppTest, LocaleOfALanguageCode) {
-  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt_br")).name(), QStringLiteral("pt_BR"));
-  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt_BR")).name(), QStringLiteral("pt_BR"));
-  EXPECT_EQ(MyApp::localeFor(QStringLiteral("pt")).name(), QStringLiteral("pt_PT"));
-  EXPECT_EQ(MyApp::localeFor(QStringLiteral("de")).language(), QLocale::German);
-  EXPECT_EQ(MyApp::localeFor(QStringLiteral("he")).language(), QLocale::Hebrew);
-  EXPECT_TRUE(MyApp::isRightToLeft(QStringLiteral("ar")));
-  EXPECT_TRUE(MyApp::isRightToLeft(QStringLiteral("he")));
-  EXPECT_FALSE(MyApp::isRightToLeft(QStringLiteral("fr")));
-}
-
 TEST(MyAppTest, StartLanguageIsStoredAndSelectionFollowed) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
@@ -43,10 +32,16 @@ TEST(MyAppTest, StartLanguageIsStoredAndSelectionFollowed) {
   EXPECT_EQ(app.languageCode(), QStringLiteral("de"));
   EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("de"));
 
+  EXPECT_EQ(QLocale().language(), QLocale::German) << "dates follow the language";
+  EXPECT_FALSE(app.rightToLeft());
+
   app.localizationBloc()->selectLanguage(QStringLiteral("he"));
   EXPECT_EQ(app.languageCode(), QStringLiteral("he"));
-  EXPECT_TRUE(app.rightToLeft());
-  EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("he"));
+  EXPECT_TRUE(app.rightToLeft()) << "Hebrew pages are laid out right to left";
+  app.localizationBloc()->selectLanguage(QStringLiteral("pt_BR"));
+  EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
+  EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("pt_br"));
+  app.localizationBloc()->selectLanguage(QStringLiteral("en"));
 }
 
 TEST(MyAppTest, CloseRequestGoesToThePageThatRegisteredLast) {

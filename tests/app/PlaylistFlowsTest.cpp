@@ -148,34 +148,6 @@ TEST_F(PlaylistFlowsTest, SelectionFallsBackToTheFirstPlaylist) {
   EXPECT_TRUE(empty.loads.isEmpty());
 }
 
-TEST_F(PlaylistFlowsTest, PanelAddressForms) {
-  struct Case {
-    QString url;
-    std::optional<PlaylistRepository::PanelAddress> expected;
-  };
-  const Case cases[] = {
-      {"http://tv.example.com:8080/get.php?username=bob&password=secret&type=m3u_plus",
-       PlaylistRepository::PanelAddress{"http://tv.example.com:8080", "bob", "secret"}},
-      {"https://tv.example.com/portal/get.php?username=bob&password=secret",
-       PlaylistRepository::PanelAddress{"https://tv.example.com/portal/", "bob", "secret"}},
-      {"http://tv.example.com:25461/playlist/bob/secret/m3u_plus",
-       PlaylistRepository::PanelAddress{"http://tv.example.com:25461", "bob", "secret"}},
-      // Empty values are skipped, names compared in lower case.
-      {"http://tv.example.com/get.php?Username=&username=bob&password=secret",
-       PlaylistRepository::PanelAddress{"http://tv.example.com", "bob", "secret"}},
-      {"http://lists.example.com/tv.m3u", PlaylistRepository::PanelAddress{"http://lists.example.com/tv.m3u", "", ""}},
-      {"http://tv.example.com/playlist/bob", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    const auto got = PlaylistRepository::panelAddress(c.url);
-    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.url.toStdString();
-    if (!got) continue;
-    EXPECT_EQ(got->panelUrl, c.expected->panelUrl) << c.url.toStdString();
-    EXPECT_EQ(got->username, c.expected->username) << c.url.toStdString();
-    EXPECT_EQ(got->password, c.expected->password) << c.url.toStdString();
-  }
-}
-
 TEST_F(PlaylistFlowsTest, PanelLoginDecidesPanelOrM3u) {
   // A sub-folder panel: the login goes to ".../portal//player_api.php".
   const QString portal = m_panel.baseUrl() + QStringLiteral("/portal/get.php?username=user&password=pass");

@@ -69,7 +69,7 @@ TEST(LocalizationBlocTest, SelectLanguageLowerCasesStoresAndPublishesInOrder) {
   QStringList stored;
   bloc.setCodeStore([&stored](const QString& code) { stored.append(code); });
   QList<LocalizationState> states;
-  QObject::connect(&bloc, &LocalizationBloc::stateChanged, [&states](const LocalizationState& s) { states.append(s); });
+  QObject::connect(&bloc, &LocalizationBloc::stateChanged, [&] { states.append(bloc.state()); });
 
   bloc.selectLanguage(QStringLiteral("pt_BR"));
   ASSERT_EQ(states.size(), 2);
@@ -85,9 +85,9 @@ TEST(UserBlocTest, ExpiryIsPublishedAfterAnUpdateStatus) {
   QList<UserState> states;
   QElapsedTimer clock;
   qint64 updatedAfter = -1;
-  QObject::connect(&bloc, &UserBloc::stateChanged, [&](const UserState& s) {
-    states.append(s);
-    if (s.status() == UserProcessStatus::EXPIRE_UPDATED) updatedAfter = clock.elapsed();
+  QObject::connect(&bloc, &UserBloc::stateChanged, [&] {
+    states.append(bloc.state());
+    if (bloc.state().status() == UserProcessStatus::EXPIRE_UPDATED) updatedAfter = clock.elapsed();
   });
   clock.start();
   bloc.updateExpired(QStringLiteral("1767225600"));

@@ -12,17 +12,11 @@ LocalizationState LocalizationState::withSelectedCode(QString code) const {
   return next;
 }
 
-LocalizationBloc::LocalizationBloc(QObject* parent) : QObject(parent) {}
-
-void LocalizationBloc::publish(const LocalizationState& next) {
-  if (next == m_state) return;
-  m_state = next;
-  emit stateChanged(m_state);
-}
+LocalizationBloc::LocalizationBloc(QObject* parent) : Bloc<LocalizationState>(LocalizationState(), parent) {}
 
 void LocalizationBloc::selectLanguage(const QString& code) {
   const QString lower = code.toLower();
-  publish(m_state.withStatus(LocalizationProcessStatus::SELECT));
+  publish(state().withStatus(LocalizationProcessStatus::SELECT));
   if (m_store) m_store(lower);
-  publish(m_state.withStatus(LocalizationProcessStatus::SELECTED).withSelectedCode(lower));
+  publish(state().withStatus(LocalizationProcessStatus::SELECTED).withSelectedCode(lower));
 }

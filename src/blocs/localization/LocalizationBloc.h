@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "blocs/common/BlocBase.h"
+
 enum class LocalizationProcessStatus { INIT, SELECT, SELECTED };
 
 // The display language chosen by the user; empty until one is chosen in this run.
@@ -38,7 +40,7 @@ Q_DECLARE_METATYPE(LocalizationState)
 
 // SelectLanguage: lower-case the code, publish SELECT, store it as the language preference, publish
 // SELECTED with the code. The application root follows the published code.
-class LocalizationBloc : public QObject {
+class LocalizationBloc : public Bloc<LocalizationState> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("created by the application root")
@@ -53,17 +55,10 @@ class LocalizationBloc : public QObject {
 
   void setCodeStore(CodeStore store) { m_store = std::move(store); }
 
-  const LocalizationState& state() const { return m_state; }
-  QString selectedCode() const { return m_state.selectedCode(); }
+  QString selectedCode() const { return state().selectedCode(); }
 
   Q_INVOKABLE void selectLanguage(const QString& code);
 
- signals:
-  void stateChanged(const LocalizationState& state);
-
  private:
-  void publish(const LocalizationState& next);
-
-  LocalizationState m_state;
   CodeStore m_store;
 };

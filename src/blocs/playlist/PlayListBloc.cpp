@@ -2,16 +2,10 @@
 
 #include <QPointer>
 
-PlayListBloc::PlayListBloc(QObject* parent) : QObject(parent) {}
-
-void PlayListBloc::publish(const PlayListState& next) {
-  if (next == m_state) return;
-  m_state = next;
-  emit stateChanged(m_state);
-}
+PlayListBloc::PlayListBloc(QObject* parent) : Bloc<PlayListState>(PlayListState(), parent) {}
 
 void PlayListBloc::updatePlayLists(QList<PlayListPtr> urls) {
-  publish(m_state.withStatus(PlayListProcessStatus::UPDATED).withPlaylists(std::move(urls)));
+  publish(state().withStatus(PlayListProcessStatus::UPDATED).withPlaylists(std::move(urls)));
 }
 
 void PlayListBloc::selectPlayList(QString playlistId, bool alreadySelected) {
@@ -25,5 +19,5 @@ QCoro::Task<> PlayListBloc::onSelectPlayList(QString playlistId, bool alreadySel
     co_await selector(playlistId);
     if (!self) co_return;
   }
-  publish(m_state.withStatus(PlayListProcessStatus::SELECTED).withSelectedPlaylistId(playlistId));
+  publish(state().withStatus(PlayListProcessStatus::SELECTED).withSelectedPlaylistId(playlistId));
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 
+#include "blocs/common/BlocBase.h"
 #include "blocs/playlist/PlayListState.h"
 
 // Holds the device's playlists and the selected playlist for every page.
@@ -13,7 +14,7 @@
 //   SelectPlayList:  unless the sender has already selected, run playlist selection (without
 //                    navigation) and wait for it; then publish SELECTED with the given identifier.
 // Events are handled as they arrive; a waiting selection does not hold back later events.
-class PlayListBloc : public QObject {
+class PlayListBloc : public Bloc<PlayListState> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("created by the application root")
@@ -28,19 +29,12 @@ class PlayListBloc : public QObject {
 
   void setSelector(Selector selector) { m_selector = std::move(selector); }
 
-  const PlayListState& state() const { return m_state; }
-  QString selectedPlaylistId() const { return m_state.selectedPlaylistIdText(); }
+  QString selectedPlaylistId() const { return state().selectedPlaylistIdText(); }
 
   void updatePlayLists(QList<PlayListPtr> urls);
   void selectPlayList(QString playlistId, bool alreadySelected);
 
- signals:
-  void stateChanged(const PlayListState& state);
-
  private:
   QCoro::Task<> onSelectPlayList(QString playlistId, bool alreadySelected);
-  void publish(const PlayListState& next);
-
-  PlayListState m_state;
   Selector m_selector;
 };

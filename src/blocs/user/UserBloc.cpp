@@ -16,13 +16,7 @@ UserState UserState::withExpireAt(QString expireAt) const {
   return next;
 }
 
-UserBloc::UserBloc(QObject* parent) : QObject(parent) {}
-
-void UserBloc::publish(const UserState& next) {
-  if (next == m_state) return;
-  m_state = next;
-  emit stateChanged(m_state);
-}
+UserBloc::UserBloc(QObject* parent) : Bloc<UserState>(UserState(), parent) {}
 
 void UserBloc::updateExpired(const QString& expireAt) {
   onUserExpiredUpdate(expireAt);
@@ -30,8 +24,8 @@ void UserBloc::updateExpired(const QString& expireAt) {
 
 QCoro::Task<> UserBloc::onUserExpiredUpdate(QString expireAt) {
   QPointer<UserBloc> self(this);
-  publish(m_state.withStatus(UserProcessStatus::EXPIRE_UPDATE));
+  publish(state().withStatus(UserProcessStatus::EXPIRE_UPDATE));
   co_await QCoro::sleepFor(std::chrono::milliseconds(50));
   if (!self) co_return;
-  publish(m_state.withStatus(UserProcessStatus::EXPIRE_UPDATED).withExpireAt(expireAt));
+  publish(state().withStatus(UserProcessStatus::EXPIRE_UPDATED).withExpireAt(expireAt));
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "blocs/common/BlocBase.h"
+
 enum class UserProcessStatus { INIT, EXPIRE_UPDATE, EXPIRE_UPDATED };
 
 // Subscription end of the logged-in panel account, in seconds since 1970 as the panel sent it;
@@ -35,7 +37,7 @@ class UserState {
 Q_DECLARE_METATYPE(UserState)
 
 // UserExpiredUpdate: publish EXPIRE_UPDATE, wait 50 ms, publish EXPIRE_UPDATED with the new end.
-class UserBloc : public QObject {
+class UserBloc : public Bloc<UserState> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("created by the application root")
@@ -45,17 +47,10 @@ class UserBloc : public QObject {
  public:
   explicit UserBloc(QObject* parent = nullptr);
 
-  const UserState& state() const { return m_state; }
-  QString expireAt() const { return m_state.expireAt(); }
+  QString expireAt() const { return state().expireAt(); }
 
   Q_INVOKABLE void updateExpired(const QString& expireAt);
 
- signals:
-  void stateChanged(const UserState& state);
-
  private:
   QCoro::Task<> onUserExpiredUpdate(QString expireAt);
-  void publish(const UserState& next);
-
-  UserState m_state;
 };
