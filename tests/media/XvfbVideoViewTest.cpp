@@ -274,3 +274,24 @@ TEST_F(XvfbVideoView, WantsTheScreenAwakeOnlyWhileVideoPlays) {
   // Whether the platform granted it depends on the desktop; here only the wish is checked.
   EXPECT_GE(wishes.count(), 4);
 }
+
+TEST_F(XvfbVideoView, MinimisingPausesAndDoesNotResume) {
+  MediaPlayer player(drawing());
+  VideoView* view = showView(320, 180);
+  view->setPlayer(&player);
+  player.open(url(QStringLiteral("/clip.ts")));
+  ASSERT_TRUE(waitPlaying(player));
+  m_window->setWindowState(Qt::WindowMinimized);
+  EXPECT_TRUE(waitUntil([&] { return !player.playing(); }, 3s));
+  m_window->setWindowState(Qt::WindowNoState);
+  QTest::qWait(500);
+  EXPECT_FALSE(player.playing());
+
+  // A view told not to pause in the background keeps playing.
+  view->setPauseInBackground(false);
+  player.play();
+  ASSERT_TRUE(waitPlaying(player));
+  m_window->setWindowState(Qt::WindowMinimized);
+  QTest::qWait(500);
+  EXPECT_TRUE(player.playing());
+}
