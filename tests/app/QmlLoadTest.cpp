@@ -11,7 +11,9 @@
 #include <mutex>
 
 #include "AppTestEnv.h"
+#include "blocs/localization/AppLocalizations.h"
 #include "support/TestServers.h"
+#include "views/MyApp.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 
@@ -52,6 +54,15 @@ class WarningCollector {
   QtMessageHandler m_previous = nullptr;
   QStringList m_warnings;
 };
+
+// Items made by repeaters have no object parent: search the visual tree.
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (!item) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = findItem(child, name)) return found;
+  return nullptr;
+}
 
 QStringList moduleFiles() {
   QStringList files;
@@ -123,4 +134,31 @@ TEST_F(QmlLoadTest, TheWindowOpensOnTheSplashScreen) {
     QTest::qWait(300);
   }
   EXPECT_TRUE(collector.warnings().isEmpty()) << collector.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(QmlLoadTest, ChangingTheLanguageChangesTheVisibleTexts) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+  std::unique_ptr<QObject> root(component.create());
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  ASSERT_NE(window, nullptr);
+  window->show();
+  auto* app = engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
+  ASSERT_NE(app, nullptr);
+  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  QObject* liveTv = nullptr;
+  ASSERT_TRUE(testutil::waitUntil([&] {
+    liveTv = findItem(window->contentItem(), QStringLiteral("menuEntry2"));
+    return liveTv != nullptr;
+  }));
+  EXPECT_EQ(liveTv->property("title").toString(), QStringLiteral("Live TV"));
+
+  app->localizationBloc()->selectLanguage(QStringLiteral("de"));
+  const QString german = AppLocalizations::text(QStringLiteral("live_tv"));
+  EXPECT_NE(german, QStringLiteral("Live TV"));
+  EXPECT_EQ(liveTv->property("title").toString(), german) << "menu titles follow the language";
+  EXPECT_EQ(m_env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("de"));
+  app->localizationBloc()->selectLanguage(QStringLiteral("en"));
+  EXPECT_EQ(liveTv->property("title").toString(), QStringLiteral("Live TV"));
 }
