@@ -28,12 +28,18 @@ WindowShell::WindowShell(QObject* parent) : QObject(parent) {}
 void WindowShell::setWindow(QQuickWindow* window) {
   if (m_window == window) return;
   QObject::disconnect(m_stateConnection);
+  QObject::disconnect(m_watcherConnection);
   m_window = window;
   if (m_window) {
     m_stateConnection = connect(m_window, &QWindow::windowStateChanged, this, &WindowShell::maximizedChanged);
-    // A watcher parented to the window lets maximize() and restore() notify bound shells.
-    auto* watcher = new WindowShell(m_window);
-    connect(watcher, &WindowShell::maximizedChanged, this, &WindowShell::maximizedChanged);
+    // One watcher parented to the window lets maximize() and restore() notify every bound shell.
+    const QString watcherName = QStringLiteral("_norvaneWindowWatcher");
+    auto* watcher = m_window->findChild<WindowShell*>(watcherName, Qt::FindDirectChildrenOnly);
+    if (!watcher) {
+      watcher = new WindowShell(m_window);
+      watcher->setObjectName(watcherName);
+    }
+    m_watcherConnection = connect(watcher, &WindowShell::maximizedChanged, this, &WindowShell::maximizedChanged);
   }
   emit windowChanged();
   emit maximizedChanged();

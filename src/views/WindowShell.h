@@ -48,6 +48,7 @@ class WindowShell : public QObject {
  private:
   QPointer<QQuickWindow> m_window;
   QMetaObject::Connection m_stateConnection;
+  QMetaObject::Connection m_watcherConnection;
   bool m_manualMove = false;
   QPointF m_pressGlobal;
   QPoint m_pressWindowPos;
