@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/kvstore/KvEngine.h"
+#include "platform/media/VideoView.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
@@ -81,8 +82,10 @@ void Startup::applyWindowReady(QQuickWindow* window) {
 }
 
 QCoro::Task<bool> Startup::run() {
-  // 1-2. Platform binding exists (the application object); libmpv wants C numeric formatting.
+  // 1-2. Platform binding exists (the application object); the media engine: libmpv wants C
+  // numeric formatting, and the video item is made known to QML once for the process.
   std::setlocale(LC_NUMERIC, "C");
+  VideoView::registerQmlTypes();
   // 3. Locale date data ships with Qt's QLocale; nothing to load.
   // 4. Service registry.
   co_await setupServiceRegistry();
