@@ -11,6 +11,8 @@ Popup {
     property real boxWidth: 300
 
     parent: Overlay.overlay
+    // Above any dialog, also one opened after it.
+    z: 1000
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
