@@ -23,17 +23,16 @@ QString StringArena::fromUtf8(std::string_view utf8) {
   const qsizetype room = qsizetype(utf8.size()) + 1;
   if (!m_base || m_capacity - m_used < room) newBlock(room);
   char16_t* out = m_base + m_used;
-  qsizetype length = 0;
-  bool ascii = true;
-  for (char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
+  // Widen every byte while noting whether any was above ASCII (one pass the compiler can vectorise);
+  // only text with other characters is decoded again as UTF-8.
+  qsizetype length = qsizetype(utf8.size());
+  unsigned char high = 0;
+  for (qsizetype i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(utf8[size_t(i)]);
+    high |= c;
+    out[i] = char16_t(c);
   }
-  if (ascii) {
-    for (char c : utf8) out[length++] = char16_t(static_cast<unsigned char>(c));
-  } else {
+  if (high & 0x80) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QChar* end =
         decoder.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(utf8.data(), qsizetype(utf8.size())));

@@ -10,13 +10,11 @@
 #include <chrono>
 
 #include "platform/json/JsonParser.h"
+#include "repositories/PanelLists.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 
 namespace {
-
-using Field = json::Parser::Field;
-using Slots = json::Parser::Slots;
 
 constexpr auto kTimeout = std::chrono::seconds(180);
 const QString kUpdateDateKey = QStringLiteral("saved-content-update-date");
@@ -24,46 +22,29 @@ const QString kUpdatePeriodKey = QStringLiteral("content-update-period");
 const QString kM3uKey = QStringLiteral("saved-m3u-data");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH");
 
-const json::Value* slot(const Slots& found, size_t index) {
-  return found[index] ? &*found[index] : nullptr;
+bool isJsonSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool missingOrNull(const json::Value* value) {
-  return !value || value->isNull();
-}
-
-// The value itself, or `fallback` when it is missing or null.
-json::Value rawOr(const json::Value* value, const QString& fallback) {
-  return missingOrNull(value) ? json::Value(fallback) : *value;
-}
-
-// Equal texts that repeat across thousands of records share one string.
-class Interner {
- public:
-  QString operator()(QString text) {
-    auto it = m_known.constFind(text);
-    if (it != m_known.constEnd()) return *it;
-    m_known.insert(text);
-    return text;
-  }
-
- private:
-  QSet<QString> m_known;
-};
-
+// The empty text, or "[]" with any white space: what an empty panel list looks like; it counts as
+// not cached. Scans in place (a cached list may be tens of megabytes).
 bool isEmptyList(const QByteArray& text) {
-  // "[]" (with any white space) is what an empty panel list looks like; it counts as not cached.
-  QByteArray compact = text.trimmed();
-  if (compact.isEmpty()) return true;
-  if (compact.front() != '[' || compact.back() != ']') return false;
-  return compact.mid(1, compact.size() - 2).trimmed().isEmpty();
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && isJsonSpace(text[begin])) ++begin;
+  while (end > begin && isJsonSpace(text[end - 1])) --end;
+  if (begin == end) return true;
+  if (text[begin] != '[' || text[end - 1] != ']' || end - begin < 2) return false;
+  for (qsizetype i = begin + 1; i < end - 1; ++i) {
+    if (!isJsonSpace(text[i])) return false;
+  }
+  return true;
 }
 
 // The first byte that is not JSON white space, or 0.
 char firstByte(const QByteArray& text) {
   for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-    return c;
+    if (!isJsonSpace(c)) return c;
   }
   return 0;
 }
@@ -91,142 +72,8 @@ std::optional<QByteArray> playlistText(QByteArray body) {
   return body;
 }
 
-template <class T>
-struct Built {
-  QList<T> records;
-  bool ok = false;
-  std::optional<QByteArray> toStore;  // the list text to cache, when it came from the panel
-};
-
-// Reads a list answer on a worker: unwraps JSON text when allowed, builds one record per element
-// with `make` (which returns null for an element it rejects), and tells whether the answer is worth
-// caching (a non-empty list from the panel), which holds even when building the records fails.
-template <class T, class Make>
-Built<T> buildList(json::Parser& parser, QByteArray text, bool fromNetwork, bool acceptJsonText,
-                   std::span<const Field> fields, Make make) {
-  Built<T> built;
-  if (fromNetwork && acceptJsonText && startsWithQuote(text)) {
-    if (auto inner = parser.stringContent(text)) text = std::move(*inner);
-  }
-  qsizetype count = 0;
-  const auto status = parser.forEachObject(text, fields, [&](const Slots& found) {
-    ++count;
-    T record = make(found);
-    if (!record) return false;
-    built.records.append(std::move(record));
-    return true;
-  });
-  built.ok = status == json::Parser::ListStatus::ok;
-  if (!built.ok) built.records.clear();
-  if (fromNetwork) {
-    bool nonEmptyList = built.ok && count > 0;
-    if (!built.ok && (status == json::Parser::ListStatus::notObject || status == json::Parser::ListStatus::stopped)) {
-      const auto whole = parser.parse(text);
-      nonEmptyList = whole && whole->isArray() && !whole->toArray().empty();
-    }
-    if (nonEmptyList) built.toStore = text;
-  }
-  return built;
-}
-
-Built<CategoryPtr> buildCategories(json::Parser& parser, QByteArray text, bool fromNetwork) {
-  static const Field fields[] = {{QLatin1StringView("category_id")}, {QLatin1StringView("category_name")}};
-  json::Object map;
-  return buildList<CategoryPtr>(parser, std::move(text), fromNetwork, true, fields, [&](const Slots& found) {
-    map.clear();
-    map.push_back({QStringLiteral("id"), json::textForm(slot(found, 0))});
-    map.push_back({QStringLiteral("title"), rawOr(slot(found, 1), QStringLiteral("Unknown"))});
-    return CategoryModel::fromJson(map);
-  });
-}
-
-struct ContentMarks {
-  QSet<QString> favorites;
-  QSet<QString> watched;
-  // Movie id -> the fraction text of its first continue-watching entry.
-  QHash<QString, QString> continueWatching;
-};
-
-Built<ContentPtr> buildContents(json::Parser& parser, QByteArray text, bool fromNetwork, bool movies,
-                                const ContentMarks& marks) {
-  // Slot order: id, category, name, icon, rating, extension, added, trailer, tmdb.
-  static const Field movieFields[] = {
-      {QLatin1StringView("stream_id")},    {QLatin1StringView("category_id"), true},
-      {QLatin1StringView("name")},         {QLatin1StringView("stream_icon")},
-      {QLatin1StringView("rating"), true}, {QLatin1StringView("container_extension"), true},
-      {QLatin1StringView("added")},        {QLatin1StringView("trailer")},
-      {QLatin1StringView("tmdb")}};
-  static const Field seriesFields[] = {
-      {QLatin1StringView("series_id")},     {QLatin1StringView("category_id"), true},
-      {QLatin1StringView("name")},          {QLatin1StringView("cover")},
-      {QLatin1StringView("rating"), true},  {QLatin1StringView("container_extension"), true},
-      {QLatin1StringView("last_modified")}, {QLatin1StringView("youtube_trailer")},
-      {QLatin1StringView("tmdb")}};
-  Interner intern;
-  json::Object map;
-  const QString null = QStringLiteral("null");
-  auto built = buildList<ContentPtr>(
-      parser, std::move(text), fromNetwork, true, movies ? std::span<const Field>(movieFields) : seriesFields,
-      [&](const Slots& found) -> ContentPtr {
-        const QString id = json::textForm(slot(found, 0), null);
-        double progress = 0.0;
-        if (movies && !marks.continueWatching.isEmpty()) {
-          auto entry = marks.continueWatching.constFind(id);
-          if (entry != marks.continueWatching.constEnd()) {
-            bool ok = false;
-            progress = entry->toDouble(&ok);
-            if (!ok) return nullptr;  // an unreadable fraction fails the list
-          }
-        }
-        map.clear();
-        map.push_back({QStringLiteral("id"), id});
-        map.push_back({QStringLiteral("category_id"), intern(json::textForm(slot(found, 1), QString()))});
-        map.push_back({QStringLiteral("title"), rawOr(slot(found, 2), QStringLiteral("Unknown"))});
-        map.push_back({QStringLiteral("icon"), rawOr(slot(found, 3), QString())});
-        map.push_back({QStringLiteral("rating"), intern(json::textForm(slot(found, 4), QStringLiteral("0")))});
-        map.push_back({QStringLiteral("extension"), rawOr(slot(found, 5), QStringLiteral("mp4"))});
-        map.push_back({QStringLiteral("added"), json::textForm(slot(found, 6), QStringLiteral("0"))});
-        map.push_back({QStringLiteral("trailer"), rawOr(slot(found, 7), QString())});
-        map.push_back({QStringLiteral("tmdb"), json::textForm(slot(found, 8), QString())});
-        map.push_back({QStringLiteral("liked"), marks.favorites.contains(id)});
-        map.push_back({QStringLiteral("watched"), marks.watched.contains(id)});
-        map.push_back({QStringLiteral("progress"), progress});
-        return ContentModel::fromJson(map);
-      });
-  return built;
-}
-
-Built<ChannelPtr> buildChannels(json::Parser& parser, QByteArray text, bool fromNetwork, const QSet<QString>& favorites,
-                                const QSet<QString>& watched) {
-  // Every key the channel record reads; the panel object's other members do not matter to it.
-  static const Field fields[] = {{QLatin1StringView("stream_id")},   {QLatin1StringView("name")},
-                                 {QLatin1StringView("stream_icon")}, {QLatin1StringView("container_extension"), true},
-                                 {QLatin1StringView("tv_archive")},  {QLatin1StringView("category_id"), true},
-                                 {QLatin1StringView("m3u_url")},     {QLatin1StringView("stream_type"), true},
-                                 {QLatin1StringView("added")}};
-  static const QString names[] = {QStringLiteral("stream_id"),   QStringLiteral("name"),
-                                  QStringLiteral("stream_icon"), QStringLiteral("container_extension"),
-                                  QStringLiteral("tv_archive"),  QStringLiteral("category_id"),
-                                  QStringLiteral("m3u_url"),     QStringLiteral("stream_type"),
-                                  QStringLiteral("added")};
-  Interner intern;
-  json::Object map;
-  return buildList<ChannelPtr>(parser, std::move(text), fromNetwork, false, fields, [&](const Slots& found) {
-    map.clear();
-    for (size_t i = 0; i < std::size(fields); ++i) {
-      if (found[i]) map.push_back({names[i], *found[i]});
-    }
-    const QString id = json::textForm(slot(found, 0));
-    map.push_back({QStringLiteral("liked"), favorites.contains(id)});
-    map.push_back({QStringLiteral("watched"), watched.contains(id)});
-    ChannelPtr channel = ChannelModel::fromJson(map);
-    if (channel) channel->categoryId = intern(channel->categoryId);
-    return channel;
-  });
-}
-
 QSet<QString> toSet(const QStringList& list) {
-  return QSet<QString>(list.begin(), list.end());
+  return list.isEmpty() ? QSet<QString>() : QSet<QString>(list.begin(), list.end());
 }
 
 }  // namespace
@@ -345,7 +192,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
   auto parser = takeParser();
   // Made apart from the co_await: g++ 12 destroys lambda temporaries of a co_await twice.
   auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork]() mutable {
-    return buildCategories(*parser, std::move(text), fromNetwork);
+    return panel::buildCategories(*parser, std::move(text), fromNetwork);
   });
   auto built = co_await job;
   if (!self) co_return {};
@@ -370,7 +217,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
       type, false, movies ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series"), &fromNetwork);
   if (!self || !text) co_return {};
 
-  ContentMarks marks;
+  panel::Marks marks;
   marks.favorites = toSet(m_storage.getFavoriteContents(type));
   marks.watched = toSet(m_storage.getWatchedContents(type));
   if (movies) {
@@ -386,7 +233,7 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
   }
   auto parser = takeParser();
   auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, movies, marks]() mutable {
-    return buildContents(*parser, std::move(text), fromNetwork, movies, marks);
+    return panel::buildContents(*parser, std::move(text), fromNetwork, movies, marks);
   });
   auto built = co_await job;
   if (!self) co_return {};
@@ -401,12 +248,12 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
   bool fromNetwork = false;
   auto text = co_await fetchIfNeeded(ContentsType::channel, false, QStringLiteral("get_live_streams"), &fromNetwork);
   if (!self || !text) co_return {};
-  QSet<QString> favorites = toSet(m_storage.getFavoriteContents(ContentsType::channel));
-  QSet<QString> watched = toSet(m_storage.getWatchedContents(ContentsType::channel));
+  panel::Marks marks;
+  marks.favorites = toSet(m_storage.getFavoriteContents(ContentsType::channel));
+  marks.watched = toSet(m_storage.getWatchedContents(ContentsType::channel));
   auto parser = takeParser();
-  auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, favorites = std::move(favorites),
-                                watched = std::move(watched)]() mutable {
-    return buildChannels(*parser, std::move(text), fromNetwork, favorites, watched);
+  auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, marks = std::move(marks)]() mutable {
+    return panel::buildChannels(*parser, std::move(text), fromNetwork, marks);
   });
   auto built = co_await job;
   if (!self) co_return {};

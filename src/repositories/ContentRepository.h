@@ -63,7 +63,6 @@ class ContentRepository : public QObject {
   void setClock(std::function<QDateTime()> now);
 
  private:
-  struct Loaded;
   QCoro::Task<std::optional<QByteArray>> fetchIfNeeded(ContentsType type, bool isCategory, QString action,
                                                        bool* fromNetwork);
   std::shared_ptr<json::Parser> takeParser();

@@ -246,7 +246,6 @@ TEST_F(ContentRepositoryTest, ChannelRecordsAndMarks) {
   EXPECT_FALSE(channels[2]->tvArchived);  // "1" as text
   EXPECT_EQ(channels[2]->icon, QString());
   EXPECT_EQ(channels[2]->containerExtension, QStringLiteral("m3u8"));
-  EXPECT_EQ(channels[1]->categoryId.constData(), channels[2]->categoryId.constData());  // shared text
 }
 
 TEST_F(ContentRepositoryTest, FailuresGiveEmptyLists) {

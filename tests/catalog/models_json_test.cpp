@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "models/StringArena.h"
 #include "platform/json/JsonParser.h"
 #include "platform/json/JsonValue.h"
 
@@ -108,21 +109,26 @@ TEST(JsonParser, StringContentUnwrapsJsonText) {
 
 TEST(JsonParser, StreamsOnlyTheAskedMembers) {
   json::Parser parser;
-  const json::Parser::Field fields[] = {{QLatin1StringView("id")}, {QLatin1StringView("cat"), true}};
-  std::vector<QString> ids;
-  std::vector<QString> cats;
-  const QByteArray text = R"([{"id":1,"skip":[1,{"x":2}],"cat":"7"},{"cat":"7","id":"b"},{"other":true}])";
-  const auto status = parser.forEachObject(text, fields, [&](const json::Parser::Slots& found) {
-    ids.push_back(found[0] ? json::textForm(&*found[0]) : QStringLiteral("<absent>"));
-    cats.push_back(found[1] ? found[1]->toString() : QStringLiteral("<absent>"));
-    return true;
-  });
-  EXPECT_EQ(status, json::Parser::ListStatus::ok);
-  EXPECT_EQ(ids, (std::vector<QString>{"1", "b", "<absent>"}));
-  ASSERT_EQ(cats.size(), 3u);
-  EXPECT_EQ(cats[0], QStringLiteral("7"));
-  // Interned: both records share one string buffer.
-  EXPECT_EQ(cats[0].constData(), cats[1].constData());
+  const json::Parser::Field fields[] = {{QLatin1StringView("id")}, {QLatin1StringView("cat")}};
+  // A name written with an escape is the same name.
+  const QByteArray text = R"([{"id":1,"skip":[1,{"x":2}],"cat":"7\u00e9"},{"c\u0061t":"7","id":"b"},{"other":true}])";
+  // With and without an arena for the strings: the same values.
+  StringArena arena(8);
+  for (StringArena* strings : {static_cast<StringArena*>(nullptr), &arena}) {
+    std::vector<QString> ids;
+    std::vector<QString> cats;
+    const auto status = parser.forEachObject(
+        text, fields,
+        [&](const json::Parser::Slots& found) {
+          ids.push_back(found[0] ? json::textForm(&*found[0]) : QStringLiteral("<absent>"));
+          cats.push_back(found[1] ? found[1]->toString() : QStringLiteral("<absent>"));
+          return true;
+        },
+        strings);
+    EXPECT_EQ(status, json::Parser::ListStatus::ok);
+    EXPECT_EQ(ids, (std::vector<QString>{"1", "b", "<absent>"}));
+    EXPECT_EQ(cats, (std::vector<QString>{QString::fromUtf8("7\xc3\xa9"), "7", "<absent>"}));
+  }
 }
 
 TEST(JsonParser, StreamStatusTellsTheShapes) {

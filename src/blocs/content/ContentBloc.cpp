@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
+#include <unordered_set>
 
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
@@ -17,15 +18,28 @@ namespace {
 using Status = ContentProcessStatus;
 constexpr auto kSearchPause = std::chrono::milliseconds(10);
 
+// FNV-1a over the UTF-16 units: category ids are short, and this pass sees every item of a catalogue.
+struct IdHash {
+  size_t operator()(QStringView text) const noexcept {
+    uint64_t hash = 14695981039346656037ULL;
+    for (QChar c : text) {
+      hash ^= c.unicode();
+      hash *= 1099511628211ULL;
+    }
+    return size_t(hash);
+  }
+};
+
 template <class Item>
 QList<CategoryPtr> withoutEmptyCategories(const QList<CategoryPtr>& categories, const QList<Item>& items) {
-  QSet<QString> used;
-  used.reserve(qsizetype(categories.size()));
-  for (const auto& item : items) used.insert(item->categoryId);
+  // Views into the items' own strings, which outlive this function.
+  std::unordered_set<QStringView, IdHash> used;
+  used.reserve(size_t(categories.size()) * 2);
+  for (const auto& item : items) used.insert(QStringView(item->categoryId));
   QList<CategoryPtr> kept;
   kept.reserve(categories.size());
   for (const auto& category : categories) {
-    if (ContentBloc::isPseudoCategory(category->id) || used.contains(category->id)) kept.append(category);
+    if (ContentBloc::isPseudoCategory(category->id) || used.count(QStringView(category->id))) kept.append(category);
   }
   return kept;
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "models/StringArena.h"
+
 namespace json {
 
 namespace od = simdjson::ondemand;
@@ -13,8 +15,6 @@ struct Parser::Impl {
   // Padded copy of a text whose own buffer lacks simdjson's read-ahead padding; kept between calls.
   std::unique_ptr<char[]> padded;
   size_t paddedCapacity = 0;
-  // Interned strings of the current forEachObject call, keyed by their UTF-8 bytes.
-  QHash<QByteArray, QString> interned;
 
   // A view of `text` that simdjson may read past the end of.
   simdjson::padded_string_view view(const QByteArray& text) {
@@ -34,19 +34,14 @@ struct Parser::Impl {
     return simdjson::padded_string_view(padded.get(), size, paddedCapacity);
   }
 
-  QString string(std::string_view utf8, bool intern) {
-    if (!intern) return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    const QByteArray key = QByteArray::fromRawData(utf8.data(), qsizetype(utf8.size()));
-    auto it = interned.constFind(key);
-    if (it != interned.constEnd()) return it.value();
-    QString made = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    interned.insert(QByteArray(utf8.data(), qsizetype(utf8.size())), made);
-    return made;
+  QString string(std::string_view utf8, StringArena* arena) {
+    if (arena) return arena->fromUtf8(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   }
 
   // Builds the Value of the current element (a value or the document root).
   template <class Node>
-  simdjson::error_code materialise(Node& node, Value& out, bool intern) {
+  simdjson::error_code materialise(Node& node, Value& out, StringArena* arena) {
     od::json_type type;
     if (auto error = node.type().get(type)) return error;
     switch (type) {
@@ -66,7 +61,7 @@ struct Parser::Impl {
       case od::json_type::string: {
         std::string_view s;
         if (auto error = node.get_string().get(s)) return error;
-        out = Value(string(s, intern));
+        out = Value(string(s, arena));
         return simdjson::SUCCESS;
       }
       case od::json_type::number:
@@ -79,7 +74,7 @@ struct Parser::Impl {
           od::value v;
           if (auto error = element.get(v)) return error;
           Value made;
-          if (auto error = materialise(v, made, false)) return error;
+          if (auto error = materialise(v, made, nullptr)) return error;
           elements.push_back(std::move(made));
         }
         out = Value(std::move(elements));
@@ -95,7 +90,7 @@ struct Parser::Impl {
           Member member{QString::fromUtf8(key.data(), qsizetype(key.size())), Value()};
           od::value v;
           if (auto error = field.value().get(v)) return error;
-          if (auto error = materialise(v, member.value, false)) return error;
+          if (auto error = materialise(v, member.value, nullptr)) return error;
           members.push_back(std::move(member));
         }
         out = Value(std::move(members));
@@ -164,7 +159,7 @@ std::optional<Value> Parser::parse(const QByteArray& text) {
   od::document doc;
   if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return std::nullopt;
   Value out;
-  if (m_impl->materialise(doc, out, false)) return std::nullopt;
+  if (m_impl->materialise(doc, out, nullptr)) return std::nullopt;
   if (!Impl::atEnd(doc)) return std::nullopt;
   return out;
 }
@@ -182,12 +177,7 @@ std::optional<QByteArray> Parser::stringContent(const QByteArray& text) {
 }
 
 Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const Field> fields,
-                                         const std::function<bool(const Slots&)>& each) {
-  struct ClearInterned {
-    QHash<QByteArray, QString>& table;
-    ~ClearInterned() { table.clear(); }
-  } clearInterned{m_impl->interned};
-
+                                         const std::function<bool(const Slots&)>& each, StringArena* arena) {
   od::document doc;
   if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return ListStatus::invalid;
   od::json_type type;
@@ -195,7 +185,7 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
   if (type != od::json_type::array) {
     // Read the value anyway so that text that is not JSON at all is told apart from another shape.
     Value ignored;
-    if (m_impl->materialise(doc, ignored, false) || !Impl::atEnd(doc)) return ListStatus::invalid;
+    if (m_impl->materialise(doc, ignored, nullptr) || !Impl::atEnd(doc)) return ListStatus::invalid;
     return ListStatus::notArray;
   }
   od::array array;
@@ -212,8 +202,16 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
     if (item.get_object().get(object)) return ListStatus::invalid;
     for (auto& slot : found) slot.reset();
     for (auto field : object) {
+      // Member names are compared as written; only a name with an escape in it is unescaped first.
       std::string_view key;
-      if (field.unescaped_key().get(key)) return ListStatus::invalid;
+      const char* raw = field.key().raw();
+      size_t length = 0;
+      while (raw[length] != '"' && raw[length] != '\\') ++length;
+      if (raw[length] == '"') {
+        key = std::string_view(raw, length);
+      } else if (field.unescaped_key().get(key)) {
+        return ListStatus::invalid;
+      }
       size_t index = 0;
       for (; index < fields.size(); ++index) {
         const QLatin1StringView name = fields[index].name;
@@ -223,7 +221,7 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
       if (field.value().get(v)) return ListStatus::invalid;
       if (index == fields.size()) continue;  // not asked for: simdjson skips it
       Value made;
-      if (m_impl->materialise(v, made, fields[index].intern)) return ListStatus::invalid;
+      if (m_impl->materialise(v, made, arena)) return ListStatus::invalid;
       found[index] = std::move(made);
     }
     if (!each(found)) return ListStatus::stopped;
@@ -236,7 +234,6 @@ void Parser::releaseMemory() {
   m_impl->parser = od::parser();
   m_impl->padded.reset();
   m_impl->paddedCapacity = 0;
-  m_impl->interned.clear();
 }
 
 }  // namespace json

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QLatin1StringView>
 #include <functional>
 #include <memory>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include "platform/json/JsonValue.h"
+
+class StringArena;
 
 namespace json {
 
@@ -30,12 +31,9 @@ class Parser {
   // as "JSON text" wraps the list's JSON in a string); nothing otherwise.
   std::optional<QByteArray> stringContent(const QByteArray& text);
 
-  // A member name the streaming reader should collect. With `intern` set, equal string values of
-  // that member share one QString (category ids, ratings and extensions repeat across thousands
-  // of items, so this saves memory and allocations).
+  // A member name the streaming reader should collect.
   struct Field {
     QLatin1StringView name;
-    bool intern = false;
   };
   // Slots[i] holds the value of member fields[i] of the current element, or nothing when absent.
   using Slots = std::vector<std::optional<Value>>;
@@ -50,9 +48,10 @@ class Parser {
 
   // Streams a top-level array of objects: for every element, only the members named in `fields`
   // are materialised, then `each` runs. The whole text is checked; on any status other than ok
-  // the caller should drop what `each` has built.
+  // the caller should drop what `each` has built. With an arena, the members' string values are
+  // made in it.
   ListStatus forEachObject(const QByteArray& text, std::span<const Field> fields,
-                           const std::function<bool(const Slots&)>& each);
+                           const std::function<bool(const Slots&)>& each, StringArena* arena = nullptr);
 
   // Releases the parser's buffers (they are made again on the next call).
   void releaseMemory();
