@@ -318,8 +318,10 @@ int runCatalog(const QStringList& args) {
     if (!parsePanelAddress(address)) return fail(QStringLiteral("cannot read the panel address: ") + address);
     const XtreamCheck check = QCoro::waitFor(checkIsXtreme(registry.get<PlaylistRepository>(), address));
     if (!check.isPanel) {
-      return fail(QStringLiteral("the panel did not accept the login at %1 (no answer, or no user_info/server_info)")
-                      .arg(g.playerApiUrl));
+      // The address holds the password: name only the panel and the account.
+      return fail(QStringLiteral("the panel at %1 did not accept the login of \"%2\" (no answer, or no "
+                                 "user_info/server_info in it)")
+                      .arg(g.panelUrl, g.panelUsername));
     }
     g.isM3u = false;
   } else if (looksLikeUrl(address)) {
@@ -345,7 +347,9 @@ int runCatalog(const QStringList& args) {
   const qint64 elapsed = timer.elapsed();
   if (state.status() == ContentProcessStatus::FAILED) return fail(QStringLiteral("loading the catalogue failed"));
   if (!m3uUrl.isEmpty() && storage.getRawData(QStringLiteral("saved-m3u-data")).isEmpty()) {
-    return fail(QStringLiteral("the playlist could not be downloaded from %1 (or it is empty)").arg(m3uUrl));
+    // Without the query, which may hold the account's password.
+    const QString shown = QUrl(m3uUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+    return fail(QStringLiteral("the playlist could not be downloaded from %1 (or it is empty)").arg(shown));
   }
   if (asJson) {
     printJson(state);
