@@ -10,22 +10,19 @@ class KvKey {
  public:
   static constexpr int kMaxTextBytes = 255;
 
-  KvKey() = default;
-  KvKey(const QString& text) : m_text(text.toUtf8()) {}              // NOLINT(google-explicit-constructor)
-  KvKey(const char* text) : m_text(QByteArray(text)) {}              // NOLINT(google-explicit-constructor)
-  KvKey(QLatin1String text) : m_text(text.latin1(), text.size()) {}  // NOLINT(google-explicit-constructor)
+  KvKey() : KvKey(QByteArray()) {}
+  KvKey(const QString& text) : KvKey(text.toUtf8()) {}                          // NOLINT(google-explicit-constructor)
+  KvKey(const char* text) : KvKey(QByteArray(text)) {}                          // NOLINT(google-explicit-constructor)
+  KvKey(QLatin1String text) : KvKey(QByteArray(text.latin1(), text.size())) {}  // NOLINT(google-explicit-constructor)
 
   static KvKey integer(quint32 value) {
     KvKey key;
     key.m_isInteger = true;
     key.m_integer = value;
+    key.m_hash = qHash(value, 0x9e3779b9u);
     return key;
   }
-  static KvKey fromUtf8(const QByteArray& utf8) {
-    KvKey key;
-    key.m_text = utf8;
-    return key;
-  }
+  static KvKey fromUtf8(const QByteArray& utf8) { return KvKey(utf8); }
 
   bool isInteger() const { return m_isInteger; }
   quint32 integerValue() const { return m_integer; }
@@ -44,12 +41,16 @@ class KvKey {
     if (a.m_isInteger != b.m_isInteger) return a.m_isInteger;
     return a.m_isInteger ? a.m_integer < b.m_integer : a.m_text < b.m_text;
   }
-  friend size_t qHash(const KvKey& key, size_t seed = 0) {
-    return key.m_isInteger ? qHash(key.m_integer, seed ^ 0x9e3779b9u) : qHash(key.m_text, seed);
-  }
+  // The hash is computed once per key: a store of many keys rehashes them as its index grows.
+  // The hash is computed once per key, since an index of many keys rehashes them as it grows; the
+  // seed is mixed in, not just combined, so that every bit of it matters.
+  friend size_t qHash(const KvKey& key, size_t seed = 0) { return qHash(key.m_hash, seed); }
 
  private:
+  explicit KvKey(const QByteArray& utf8) : m_text(utf8), m_hash(qHash(utf8, 0)) {}
+
   QByteArray m_text;
+  size_t m_hash = 0;
   quint32 m_integer = 0;
   bool m_isInteger = false;
 };

@@ -41,6 +41,7 @@ void KvWriter::enqueue(Job job) {
 
 std::deque<KvWriter::Outcome> KvWriter::takeOutcomes() {
   std::lock_guard lock(m_mutex);
+  m_notifyPending = false;
   return std::exchange(m_outcomes, {});
 }
 
@@ -72,25 +73,35 @@ void KvWriter::publishStats() {
 
 void KvWriter::run() {
   for (;;) {
-    Job job;
+    std::vector<Job> jobs;
     {
       std::unique_lock lock(m_mutex);
       m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
       if (m_queue.empty()) return;  // stopping, and everything queued is written
-      job = std::move(m_queue.front());
-      m_queue.pop_front();
+      // Appends queued back to back go to the file in one write; anything else runs alone.
+      const bool appending = m_queue.front().kind == JobKind::append;
+      do {
+        jobs.push_back(std::move(m_queue.front()));
+        m_queue.pop_front();
+      } while (appending && !m_queue.empty() && m_queue.front().kind == JobKind::append &&
+               jobs.size() < kMaxGroupedJobs);
       m_busy = true;
     }
-    Outcome outcome = process(job);
-    job = Job();  // release the values before reporting, so a settled write holds no memory here
+    std::vector<Outcome> outcomes =
+        jobs.front().kind == JobKind::append ? appendGroup(jobs) : std::vector{process(jobs.front())};
+    jobs.clear();  // release the values before reporting, so a settled write holds no memory here
     publishStats();
+    bool notify = false;
     {
       std::lock_guard lock(m_mutex);
-      m_outcomes.push_back(std::move(outcome));
+      for (Outcome& outcome : outcomes) m_outcomes.push_back(std::move(outcome));
       m_busy = false;
       if (m_queue.empty()) m_idle.notify_all();
+      notify = !m_notifyPending;
+      m_notifyPending = true;
     }
-    if (m_notify) m_notify();
+    // One notification until the outcomes are taken: a burst of writes costs the UI thread one drain.
+    if (notify && m_notify) m_notify();
   }
 }
 
@@ -99,13 +110,11 @@ KvWriter::Outcome KvWriter::process(Job& job) {
   outcome.seq = job.seq;
   outcome.kind = job.kind;
   switch (job.kind) {
-    case JobKind::append:
-      outcome.ok = append(job, &outcome.error);
-      if (outcome.ok && needsCompaction(m_superseded, m_layout.size())) {
-        QString error;
-        if (!compact(&error)) outcome.notice = error;
-      }
-      break;
+    case JobKind::append: {
+      std::vector<Job> one;
+      one.push_back(std::move(job));
+      return appendGroup(one).front();
+    }
     case JobKind::clear:
       outcome.ok = clear(&outcome.error);
       break;
@@ -116,48 +125,76 @@ KvWriter::Outcome KvWriter::process(Job& job) {
   return outcome;
 }
 
-bool KvWriter::append(const Job& job, QString* error) {
+std::vector<KvWriter::Outcome> KvWriter::appendGroup(std::vector<Job>& jobs) {
+  std::vector<Outcome> outcomes(jobs.size());
+  for (size_t i = 0; i < jobs.size(); ++i) outcomes[i].seq = jobs[i].seq;
+  const auto failAll = [&](const QString& error) {
+    for (Outcome& o : outcomes) {
+      o.ok = false;
+      o.error = error;
+    }
+    return outcomes;
+  };
   if (m_broken || !m_data || !m_data->isOpen()) {
-    *error = QStringLiteral("The box \"%1\" cannot be written: its file is not open.").arg(m_paths.name);
-    return false;
+    return failAll(QStringLiteral("The box \"%1\" cannot be written: its file is not open.").arg(m_paths.name));
   }
   QByteArray buffer;
   buffer.reserve(4096);
-  std::vector<quint32> lengths;
-  lengths.reserve(static_cast<size_t>(job.frames.size()));
-  for (const auto& [key, value] : job.frames) {
-    const qsizetype before = buffer.size();
-    kvcodec::appendFrame(buffer, key, value ? &*value : nullptr);
-    lengths.push_back(static_cast<quint32>(buffer.size() - before));
+  std::vector<quint32> lengths;  // of every frame, all jobs in order
+  for (const Job& job : jobs) {
+    for (const auto& [key, value] : job.frames) {
+      const qsizetype before = buffer.size();
+      kvcodec::appendFrame(buffer, key, value ? &*value : nullptr);
+      lengths.push_back(static_cast<quint32>(buffer.size() - before));
+    }
   }
   if (!m_data->writeAt(m_end, buffer.constData(), buffer.size())) {
-    *error = m_data->errorString();
-    // Drop whatever part of the batch reached the file; the next append starts at the old end.
+    QString error = m_data->errorString();
+    // Drop whatever part reached the file; the next append starts at the old end.
     if (!m_data->truncate(m_end)) {
       m_broken = true;
-      *error += QStringLiteral("; ") + m_data->errorString();
+      return failAll(error + QStringLiteral("; ") + m_data->errorString());
     }
-    return false;
+    if (jobs.size() == 1) return failAll(error);
+    // Find out which of the grouped writes fail on their own: the others still go to the file.
+    buffer = QByteArray();
+    std::vector<Outcome> single;
+    for (Job& job : jobs) {
+      std::vector<Job> one;
+      one.push_back(std::move(job));
+      single.push_back(appendGroup(one).front());
+    }
+    return single;
   }
+  bool compactionDue = false;
   qint64 offset = m_end;
-  for (qsizetype i = 0; i < job.frames.size(); ++i) {
-    const KvKey& key = job.frames[i].first;
-    const quint32 length = lengths[static_cast<size_t>(i)];
-    if (job.frames[i].second) {
-      auto it = m_layout.find(key);
-      if (it != m_layout.end()) {
-        *it = KvSlot{offset, length};
+  size_t frame = 0;
+  for (const Job& job : jobs) {
+    for (const auto& [key, value] : job.frames) {
+      const quint32 length = lengths[frame++];
+      if (value) {
+        auto it = m_layout.find(key);
+        if (it != m_layout.end()) {
+          *it = KvSlot{offset, length};
+          ++m_superseded;
+        } else {
+          m_layout.insert(key, KvSlot{offset, length});
+        }
+      } else if (m_layout.remove(key) > 0) {
         ++m_superseded;
-      } else {
-        m_layout.insert(key, KvSlot{offset, length});
       }
-    } else if (m_layout.remove(key) > 0) {
-      ++m_superseded;
+      offset += length;
     }
-    offset += length;
+    // The rule is checked after every write; a write in the middle of a group that crosses it has
+    // the compaction run right after the group (compacting sooner would drop its later frames).
+    compactionDue = compactionDue || needsCompaction(m_superseded, m_layout.size());
   }
   m_end = offset;
-  return true;
+  if (compactionDue) {
+    QString error;
+    if (!compact(&error)) outcomes.back().notice = error;
+  }
+  return outcomes;
 }
 
 bool KvWriter::clear(QString* error) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/kvstore/KvFile.h"
 #include "platform/kvstore/KvKey.h"
@@ -58,10 +59,13 @@ class KvWriter {
   // The compaction rule: more than 60 superseded frames and more than 15 % of the live keys.
   static bool needsCompaction(quint64 superseded, qsizetype live);
 
+  static constexpr size_t kMaxGroupedJobs = 4096;
+
  private:
   void run();
   Outcome process(Job& job);
-  bool append(const Job& job, QString* error);
+  // Appends consecutive jobs with one write; each still gets its own outcome.
+  std::vector<Outcome> appendGroup(std::vector<Job>& jobs);
   bool clear(QString* error);
   bool compact(QString* error);
   void publishStats();
@@ -81,6 +85,7 @@ class KvWriter {
   std::deque<Job> m_queue;
   std::deque<Outcome> m_outcomes;
   bool m_busy = false;
+  bool m_notifyPending = false;  // outcomes announced and not yet taken
   bool m_stopping = false;
   Stats m_stats;
   std::thread m_thread;
