@@ -66,7 +66,7 @@ std::optional<PanelAddress> parsePanelAddress(const QString& url) {
 
 QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url) {
   const auto address = parsePanelAddress(url);
-  if (!address) co_return XtreamCheck{true, std::nullopt};
+  if (!address) co_return XtreamCheck{};
   AppGlobals& g = globals();
   g.panelUrl = address->panelUrl;
   g.panelUsername = address->username;

@@ -35,6 +35,7 @@ struct XtreamCheck {
 };
 
 // Sets panelUrl, panelUsername, panelPassword and playerApiUrl from `url` and logs in; on success also
-// panelTimeOffset. An address that cannot be taken apart counts as a panel without a login, and the
-// panel values keep their previous contents.
+// panelTimeOffset. An address that cannot be taken apart is not a panel account: no login is made and
+// the panel values keep their previous contents (counting it as a panel would load the catalogue of
+// the previously selected panel, with that account's credentials, under this playlist).
 QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url);

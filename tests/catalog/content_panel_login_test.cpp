@@ -89,10 +89,11 @@ TEST_F(CheckIsXtremeTest, WhatThePanelRefusesIsAnM3uPlaylist) {
   panel.setCredentials(QStringLiteral("other"), QStringLiteral("x"));  // the account is gone
   EXPECT_FALSE(await(checkIsXtreme(*playlists, registered)).isPanel);
 
-  // An address that cannot be taken apart counts as a panel, without a login.
+  // An address that cannot be taken apart is no panel account: no login, and the values of the
+  // playlist selected before stay (they must not be used for this one).
   globals().panelUrl = QStringLiteral("kept");
   const int before = panel.requestCount();
-  EXPECT_TRUE(await(checkIsXtreme(*playlists, panel.baseUrl() + QStringLiteral("/playlist/nouser"))).isPanel);
+  EXPECT_FALSE(await(checkIsXtreme(*playlists, panel.baseUrl() + QStringLiteral("/playlist/nouser"))).isPanel);
   EXPECT_EQ(panel.requestCount(), before);
   EXPECT_EQ(globals().panelUrl, QStringLiteral("kept"));
 }
