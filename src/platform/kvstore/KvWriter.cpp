@@ -97,8 +97,9 @@ void KvWriter::run() {
       for (Outcome& outcome : outcomes) m_outcomes.push_back(std::move(outcome));
       m_busy = false;
       if (m_queue.empty()) m_idle.notify_all();
-      notify = !m_notifyPending;
-      m_notifyPending = true;
+      // While stopping, the store takes the outcomes itself (and may be going away).
+      notify = !m_notifyPending && !m_stopping;
+      m_notifyPending = m_notifyPending || notify;
     }
     // One notification until the outcomes are taken: a burst of writes costs the UI thread one drain.
     if (notify && m_notify) m_notify();
