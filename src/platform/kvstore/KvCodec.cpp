@@ -172,7 +172,6 @@ class Reader {
  public:
   Reader(const char* p, const char* end) : m_p(p), m_end(end) {}
   qint64 remaining() const { return m_end - m_p; }
-  const char* position() const { return m_p; }
 
   bool u8(quint8& v) {
     if (remaining() < 1) return false;

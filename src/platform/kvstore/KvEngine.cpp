@@ -9,10 +9,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <map>
 
-struct KvEngineAccess {
-  static std::shared_ptr<KvStore> makeStore(KvLoadResult&& loaded) { return KvEngine::makeStore(std::move(loaded)); }
-};
-
 namespace {
 
 struct EngineState {
@@ -64,17 +60,17 @@ std::optional<KvOpenResult> resolve(const QString& name, const QString& folder, 
   return std::nullopt;
 }
 
-KvOpenResult finish(const QString& key, const std::shared_ptr<KvLoadResult>& loaded) {
+}  // namespace
+
+KvOpenResult KvEngine::finishOpen(const QString& key, const std::shared_ptr<KvLoadResult>& loaded) {
   EngineState& s = state();
   if (loaded->error != KvOpenError::none) return failure(loaded->error, loaded->message);
   auto it = s.open.find(key);
   if (it != s.open.end()) return KvOpenResult{it->second};
-  std::shared_ptr<KvStore> store = KvEngineAccess::makeStore(std::move(*loaded));
+  std::shared_ptr<KvStore> store(new KvStore(std::move(*loaded)));
   s.open.emplace(key, store);
   return KvOpenResult{store};
 }
-
-}  // namespace
 
 void KvEngine::init(const QString& home) {
   state().home = home;
@@ -106,9 +102,10 @@ QCoro::Task<KvOpenResult> KvEngine::open(const QString& name, const QString& fol
   EngineState::Pending pending = s.pending.value(key);
   if (!s.pending.contains(key) || pending.future.isFinished()) {
     pending.id = ++s.lastPendingId;
-    pending.future = QtConcurrent::run([resolved, name] {
-                       return kvLoad(resolved, name);
-                     }).then(context(), [key](std::shared_ptr<KvLoadResult> loaded) { return finish(key, loaded); });
+    pending.future =
+        QtConcurrent::run([resolved, name] {
+          return kvLoad(resolved, name);
+        }).then(context(), [key](std::shared_ptr<KvLoadResult> loaded) { return finishOpen(key, loaded); });
     s.pending.insert(key, pending);
   }
   const KvOpenResult result = co_await pending.future;
@@ -122,7 +119,7 @@ KvOpenResult KvEngine::openSync(const QString& name, const QString& folder) {
   if (auto refused = resolve(name, folder, &resolved, &key)) return *refused;
   EngineState& s = state();
   if (auto it = s.open.find(key); it != s.open.end()) return KvOpenResult{it->second};
-  return finish(key, kvLoad(resolved, name));
+  return finishOpen(key, kvLoad(resolved, name));
 }
 
 std::shared_ptr<KvStore> KvEngine::openedStore(const QString& name, const QString& folder) {
@@ -140,10 +137,6 @@ void KvEngine::closeAll() {
   // close() removes the store from the map: work on a copy.
   const auto open = state().open;
   for (const auto& [key, store] : open) store->close();
-}
-
-std::shared_ptr<KvStore> KvEngine::makeStore(KvLoadResult&& loaded) {
-  return std::shared_ptr<KvStore>(new KvStore(std::move(loaded)));
 }
 
 void KvEngine::forget(const KvStore* store) {

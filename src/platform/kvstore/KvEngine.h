@@ -41,7 +41,7 @@ class KvEngine {
 
  private:
   friend class KvStore;
-  friend struct KvEngineAccess;
-  static std::shared_ptr<KvStore> makeStore(KvLoadResult&& loaded);
+  // Turns a finished load into the store's handle (or its failure), on the UI thread.
+  static KvOpenResult finishOpen(const QString& key, const std::shared_ptr<KvLoadResult>& loaded);
   static void forget(const KvStore* store);
 };
