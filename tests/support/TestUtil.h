@@ -24,7 +24,7 @@ bool waitUntil(Pred predicate, std::chrono::milliseconds timeout = std::chrono::
 // A temporary folder under the build tree (NORVANE_TEST_TMP) or the system's temporary folder.
 QString tempRoot();
 
-// Path of a file in ../shared/testdata.
+// Path of a file in tests/data (real-world samples; tests/data/README.md says where each came from).
 QString testData(const QString& relative);
 
 }  // namespace testutil
