@@ -85,13 +85,23 @@ int runWriter(const QString& folder) {
   if (!start) return 11;
   std::printf("ready %lld\n", static_cast<long long>(*start));
   std::fflush(stdout);
+  bool toldProgress = false;
   for (qint64 i = *start;; ++i) {
     if (isDelete(i)) {
       store->remove(opKey(i));
     } else {
       store->putAll({{opKey(i), KvValue::textUtf8(opValue(i))}, {"seq", KvValue::integer(i)}});
     }
-    if (i % 25 == 0 && !store->waitForWrites()) return 12;
+    if (i % 25 == 0) {
+      if (!store->waitForWrites()) return 12;
+      // Tell the parent once that writes reach the file, so that a killed round on a busy machine
+      // always finds something written (only once: an unread pipe would block the writer).
+      if (i > *start && !toldProgress) {
+        std::printf("flushed %lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
+        toldProgress = true;
+      }
+    }
   }
 }
 
@@ -132,12 +142,15 @@ QProcess* startChild(const QString& mode, const QString& folder, QObject* parent
   return child;
 }
 
-bool waitForReady(QProcess* child) {
+// Waits (bounded) for the child's next line and tells whether it starts with `word`.
+bool waitForLine(QProcess* child, const char* word) {
   while (!child->canReadLine()) {
     if (!child->waitForReadyRead(20000)) return false;
   }
-  return child->readLine().startsWith("ready");
+  return child->readLine().startsWith(word);
 }
+
+bool waitForReady(QProcess* child) { return waitForLine(child, "ready"); }
 
 }  // namespace
 
@@ -179,7 +192,8 @@ TEST(KvProcess, KilledWriterLeavesAPrefixOfItsWrites) {
     SCOPED_TRACE(round);
     QProcess* writer = startChild(QStringLiteral("writer"), folder.path(), &owner);
     ASSERT_TRUE(waitForReady(writer));
-    QThread::msleep(5 + random->bounded(120));
+    ASSERT_TRUE(waitForLine(writer, "flushed")) << "the writer's first writes reach the file";
+    QThread::msleep(random->bounded(120));
     writer->kill();  // SIGKILL
     ASSERT_TRUE(writer->waitForFinished(20000));
     ASSERT_EQ(writer->exitStatus(), QProcess::CrashExit) << "the writer must still be writing when killed";
