@@ -150,7 +150,9 @@ bool waitForLine(QProcess* child, const char* word) {
   return child->readLine().startsWith(word);
 }
 
-bool waitForReady(QProcess* child) { return waitForLine(child, "ready"); }
+bool waitForReady(QProcess* child) {
+  return waitForLine(child, "ready");
+}
 
 }  // namespace
 
