@@ -18,6 +18,7 @@
 #include <ctime>
 #include <memory>
 
+#include "blocs/common/BlocWait.h"
 #include "blocs/content/ContentBloc.h"
 #include "gen/BenchSupport.h"
 #include "gen/M3uGenerator.h"
@@ -131,13 +132,6 @@ struct LoadFigures {
 // event loop was busy (or the thread was not scheduled: on a machine shared with other work the wall
 // time of a gap includes waiting for a core, the thread's CPU time does not).
 LoadFigures loadAndWatch(ContentBloc& bloc, const QString& m3uUrl) {
-  QEventLoop loop;
-  QObject::connect(&bloc, &ContentBloc::stateChanged, &loop, [&] {
-    if (bloc.state().status() == ContentProcessStatus::LOADED ||
-        bloc.state().status() == ContentProcessStatus::FAILED) {
-      loop.quit();
-    }
-  });
   QElapsedTimer clock;
   qint64 lastTick = 0;
   qint64 lastCpu = threadCpuNs();
@@ -153,11 +147,16 @@ LoadFigures loadAndWatch(ContentBloc& bloc, const QString& m3uUrl) {
   QTimer ticker;
   ticker.setTimerType(Qt::PreciseTimer);
   ticker.setInterval(1);
-  QObject::connect(&ticker, &QTimer::timeout, &loop, tick);
+  QObject::connect(&ticker, &QTimer::timeout, &ticker, tick);
   clock.start();
   ticker.start();
-  bloc.loadContents(m3uUrl);
-  loop.exec();
+  // A load from the cache may finish inside loadContents(); the helper does not miss that.
+  runUntilState(
+      bloc, [&] { bloc.loadContents(m3uUrl); },
+      [&] {
+        const auto status = bloc.state().status();
+        return status == ContentProcessStatus::LOADED || status == ContentProcessStatus::FAILED;
+      });
   figures.seconds = double(clock.nsecsElapsed()) / 1e9;
   tick();
   return figures;

@@ -105,7 +105,12 @@ QString ContentRepository::cacheKey(ContentsType type, bool isCategory) {
   }
 }
 
-ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory) {
+ContentRepository::Source ContentRepository::currentSource() const {
+  return Source{m_storage.dataStore(), globals().playerApiUrl, {}};
+}
+
+ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool isCategory,
+                                                             const std::shared_ptr<KvStore>& store) {
   SavedData out;
   out.key = cacheKey(type, isCategory);
   if (out.key.isEmpty()) {
@@ -121,7 +126,7 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
   }
   const QDateTime now = m_now();
   const QString updateDate = m_storage.getCoreData(kUpdateDateKey);
-  QByteArray cached = m_storage.getRawData(out.key);
+  QByteArray cached = m_storage.getRawData(store, out.key);
   if (updateDate.isEmpty()) {
     m_storage.saveCoreData(kUpdateDateKey, now.toString(kDateFormat));
     out.data = QByteArray();
@@ -141,13 +146,14 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
 }
 
 QCoro::Task<std::optional<QByteArray>> ContentRepository::fetchIfNeeded(ContentsType type, bool isCategory,
-                                                                        QString action, bool* fromNetwork) {
-  SavedData saved = getSavedData(type, isCategory);
+                                                                        QString action, Source source,
+                                                                        bool* fromNetwork) {
+  SavedData saved = getSavedData(type, isCategory, source.store);
   if (!saved.data) co_return std::nullopt;
   if (!isEmptyList(*saved.data)) co_return std::move(*saved.data);
   QPointer<ContentRepository> self(this);
-  const HttpResponse response = co_await m_http.get(QUrl(globals().playerApiUrl + QStringLiteral("&action=") + action));
-  if (!self || !response.succeeded()) co_return std::nullopt;
+  const HttpResponse response = co_await m_http.get(QUrl(source.playerApiUrl + QStringLiteral("&action=") + action));
+  if (!self || !response.succeeded() || !source.counts()) co_return std::nullopt;
   *fromNetwork = true;
   co_return response.body;
 }
@@ -166,7 +172,7 @@ void ContentRepository::giveBackParser(std::shared_ptr<json::Parser> parser) {
   });
 }
 
-QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type) {
+QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type, Source source) {
   QString action;
   QString firstId = QStringLiteral("recent");
   QString firstTitle = QStringLiteral("Recently Viewed");
@@ -187,7 +193,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
   }
   QPointer<ContentRepository> self(this);
   bool fromNetwork = false;
-  auto text = co_await fetchIfNeeded(type, true, action, &fromNetwork);
+  auto text = co_await fetchIfNeeded(type, true, action, source, &fromNetwork);
   if (!self || !text) co_return {};
   auto parser = takeParser();
   // Made apart from the co_await: g++ 12 destroys lambda temporaries of a co_await twice.
@@ -197,7 +203,8 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
   auto built = co_await job;
   if (!self) co_return {};
   giveBackParser(std::move(parser));
-  if (built.toStore) m_storage.saveRawData(cacheKey(type, true), *built.toStore);
+  if (!source.counts()) co_return {};
+  if (built.toStore) m_storage.saveRawData(source.store, cacheKey(type, true), *built.toStore);
   if (!built.ok) co_return {};
   QList<CategoryPtr> categories;
   categories.reserve(built.records.size() + 3);
@@ -208,21 +215,21 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
   co_return categories;
 }
 
-QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type) {
+QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type, Source source) {
   if (type != ContentsType::movie && type != ContentsType::series) co_return {};
   const bool movies = type == ContentsType::movie;
   QPointer<ContentRepository> self(this);
   bool fromNetwork = false;
   auto text = co_await fetchIfNeeded(
-      type, false, movies ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series"), &fromNetwork);
+      type, false, movies ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series"), source, &fromNetwork);
   if (!self || !text) co_return {};
 
   panel::Marks marks;
-  marks.favorites = toSet(m_storage.getFavoriteContents(type));
-  marks.watched = toSet(m_storage.getWatchedContents(type));
+  marks.favorites = toSet(m_storage.getFavoriteContents(source.store, type));
+  marks.watched = toSet(m_storage.getWatchedContents(source.store, type));
   if (movies) {
     // The first entry of a movie counts: key before the first "-", fraction after the last one.
-    const QString entries = m_storage.getStringData(QStringLiteral("continue-watch-movies"));
+    const QString entries = m_storage.getStringData(source.store, QStringLiteral("continue-watch-movies"));
     if (!entries.isEmpty()) {
       for (const QString& entry : entries.split(QLatin1Char(','))) {
         const QString key = entry.section(QLatin1Char('-'), 0, 0);
@@ -238,19 +245,21 @@ QCoro::Task<QList<ContentPtr>> ContentRepository::getContents(ContentsType type)
   auto built = co_await job;
   if (!self) co_return {};
   giveBackParser(std::move(parser));
-  if (built.toStore) m_storage.saveRawData(cacheKey(type, false), *built.toStore);
+  if (!source.counts()) co_return {};
+  if (built.toStore) m_storage.saveRawData(source.store, cacheKey(type, false), *built.toStore);
   if (!built.ok) co_return {};
   co_return std::move(built.records);
 }
 
-QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
+QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels(Source source) {
   QPointer<ContentRepository> self(this);
   bool fromNetwork = false;
-  auto text = co_await fetchIfNeeded(ContentsType::channel, false, QStringLiteral("get_live_streams"), &fromNetwork);
+  auto text =
+      co_await fetchIfNeeded(ContentsType::channel, false, QStringLiteral("get_live_streams"), source, &fromNetwork);
   if (!self || !text) co_return {};
   panel::Marks marks;
-  marks.favorites = toSet(m_storage.getFavoriteContents(ContentsType::channel));
-  marks.watched = toSet(m_storage.getWatchedContents(ContentsType::channel));
+  marks.favorites = toSet(m_storage.getFavoriteContents(source.store, ContentsType::channel));
+  marks.watched = toSet(m_storage.getWatchedContents(source.store, ContentsType::channel));
   auto parser = takeParser();
   auto job = QtConcurrent::run([parser, text = std::move(*text), fromNetwork, marks = std::move(marks)]() mutable {
     return panel::buildChannels(*parser, std::move(text), fromNetwork, marks);
@@ -258,7 +267,8 @@ QCoro::Task<QList<ChannelPtr>> ContentRepository::getChannels() {
   auto built = co_await job;
   if (!self) co_return {};
   giveBackParser(std::move(parser));
-  if (built.toStore) m_storage.saveRawData(cacheKey(ContentsType::channel, false), *built.toStore);
+  if (!source.counts()) co_return {};
+  if (built.toStore) m_storage.saveRawData(source.store, cacheKey(ContentsType::channel, false), *built.toStore);
   if (!built.ok) co_return {};
   co_return std::move(built.records);
 }
@@ -273,34 +283,35 @@ void ContentRepository::clearLocalContentsData() {
   m_storage.saveStringData(kM3uKey, QString());
 }
 
-QCoro::Task<std::optional<CatalogLists>> ContentRepository::parseM3U(QString url) {
+QCoro::Task<std::optional<CatalogLists>> ContentRepository::parseM3U(QString url, Source source) {
   QPointer<ContentRepository> self(this);
-  QByteArray text = m_storage.getRawData(kM3uKey);
+  const std::shared_ptr<KvStore>& store = source.store;
+  QByteArray text = m_storage.getRawData(store, kM3uKey);
   if (text.isEmpty()) {
     const HttpResponse response = co_await m_http.get(QUrl(url));
-    if (!self || !response.succeeded()) co_return std::nullopt;
+    if (!self || !response.succeeded() || !source.counts()) co_return std::nullopt;
     std::optional<QByteArray> body = response.body;
     if (mayBeJson(*body)) {
       auto job = QtConcurrent::run([body = std::move(*body)]() mutable { return playlistText(std::move(body)); });
       body = co_await job;
-      if (!self || !body) co_return std::nullopt;
+      if (!self || !body || !source.counts()) co_return std::nullopt;
     }
     text = std::move(*body);
-    if (!text.isEmpty()) m_storage.saveRawData(kM3uKey, text);
+    if (!text.isEmpty()) m_storage.saveRawData(store, kM3uKey, text);
   }
   M3uMarks marks;
-  marks.favoriteMovies = toSet(m_storage.getFavoriteContents(ContentsType::movie));
-  marks.watchedMovies = toSet(m_storage.getWatchedContents(ContentsType::movie));
-  marks.favoriteSeries = toSet(m_storage.getFavoriteContents(ContentsType::series));
-  marks.watchedSeries = toSet(m_storage.getWatchedContents(ContentsType::series));
-  marks.favoriteEpisods = toSet(m_storage.getFavoriteContents(ContentsType::episod));
-  marks.watchedEpisods = toSet(m_storage.getWatchedContents(ContentsType::episod));
-  marks.favoriteChannels = toSet(m_storage.getFavoriteContents(ContentsType::channel));
-  marks.watchedChannels = toSet(m_storage.getWatchedContents(ContentsType::channel));
+  marks.favoriteMovies = toSet(m_storage.getFavoriteContents(store, ContentsType::movie));
+  marks.watchedMovies = toSet(m_storage.getWatchedContents(store, ContentsType::movie));
+  marks.favoriteSeries = toSet(m_storage.getFavoriteContents(store, ContentsType::series));
+  marks.watchedSeries = toSet(m_storage.getWatchedContents(store, ContentsType::series));
+  marks.favoriteEpisods = toSet(m_storage.getFavoriteContents(store, ContentsType::episod));
+  marks.watchedEpisods = toSet(m_storage.getWatchedContents(store, ContentsType::episod));
+  marks.favoriteChannels = toSet(m_storage.getFavoriteContents(store, ContentsType::channel));
+  marks.watchedChannels = toSet(m_storage.getWatchedContents(store, ContentsType::channel));
   auto job = QtConcurrent::run([text = std::move(text), marks = std::move(marks)] {
     return ::parseM3U(std::string_view(text.constData(), size_t(text.size())), marks);
   });
   CatalogLists lists = co_await job;
-  if (!self) co_return std::nullopt;
+  if (!self || !source.counts()) co_return std::nullopt;
   co_return lists;
 }

@@ -16,6 +16,7 @@
 #include "repositories/M3uParser.h"
 #include "shared/utils/ContentsType.h"
 
+class KvStore;
 class StorageRepository;
 namespace json {
 class Parser;
@@ -34,6 +35,19 @@ class ContentRepository : public QObject {
   explicit ContentRepository(StorageRepository& storage, QObject* parent = nullptr);
   ~ContentRepository() override;
 
+  // Where one load reads and writes: the playlist store and the panel address it started with, and
+  // whether it still counts. Selecting another playlist switches the selected store and panel while
+  // a load waits (for a download, a panel answer, a worker); the load keeps its own. A load that no
+  // longer counts (a later load or a clear replaced it) stores nothing and gives empty results.
+  struct Source {
+    std::shared_ptr<KvStore> store;
+    QString playerApiUrl;
+    std::function<bool()> isCurrent;  // unset: always counts
+    bool counts() const { return !isCurrent || isCurrent(); }
+  };
+  // The selected playlist's store and the current panel address.
+  Source currentSource() const;
+
   // The cache decision for one list. `data` is the cached text (JSON for panel lists, the playlist
   // text for m3u), the empty text when the list must be fetched again, and nothing when the decision
   // itself failed (the loader then fails). `key` is the cache key; both are empty for a type without
@@ -42,29 +56,37 @@ class ContentRepository : public QObject {
     std::optional<QByteArray> data;
     QString key;
   };
-  SavedData getSavedData(ContentsType type, bool isCategory);
+  SavedData getSavedData(ContentsType type, bool isCategory) {
+    return getSavedData(type, isCategory, currentSource().store);
+  }
+  SavedData getSavedData(ContentsType type, bool isCategory, const std::shared_ptr<KvStore>& store);
 
   // Cache keys, and the panel action of each list.
   static QString cacheKey(ContentsType type, bool isCategory);
 
+  // The loaders below read the selected playlist unless they are given a source.
   // Categories of movie, series or channel with their three pseudo-categories in front.
-  QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type);
+  QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type) { return getCategories(type, currentSource()); }
+  QCoro::Task<QList<CategoryPtr>> getCategories(ContentsType type, Source source);
   // Movies or series, marked with the playlist's favourites, watched items and (movies) progress.
-  QCoro::Task<QList<ContentPtr>> getContents(ContentsType type);
-  QCoro::Task<QList<ChannelPtr>> getChannels();
+  QCoro::Task<QList<ContentPtr>> getContents(ContentsType type) { return getContents(type, currentSource()); }
+  QCoro::Task<QList<ContentPtr>> getContents(ContentsType type, Source source);
+  QCoro::Task<QList<ChannelPtr>> getChannels() { return getChannels(currentSource()); }
+  QCoro::Task<QList<ChannelPtr>> getChannels(Source source);
   // Empties the seven cache texts of the playlist; the update date stays.
   void clearLocalContentsData();
 
   // The whole catalogue of an M3U playlist: the cached text, or the address downloaded once and
   // cached. Nothing when the download fails or does not give text.
-  QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url);
+  QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url) { return parseM3U(std::move(url), currentSource()); }
+  QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url, Source source);
 
   // The clock of the cache decision (local time); tests set a fixed one.
   void setClock(std::function<QDateTime()> now);
 
  private:
   QCoro::Task<std::optional<QByteArray>> fetchIfNeeded(ContentsType type, bool isCategory, QString action,
-                                                       bool* fromNetwork);
+                                                       Source source, bool* fromNetwork);
   std::shared_ptr<json::Parser> takeParser();
   void giveBackParser(std::shared_ptr<json::Parser> parser);
 

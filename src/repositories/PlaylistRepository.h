@@ -124,4 +124,6 @@ class PlaylistRepository {
   HttpClient m_client;
   int m_loginAttempts = 0;
   std::chrono::milliseconds m_homeDelay{2000};
+  // Counts selections; only the latest one may finish (set the kind, start the catalogue).
+  quint64 m_selection = 0;
 };

@@ -115,6 +115,9 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
   auto alive = guardOf(context);
   const QList<PlayListPtr> playlists = context.playLists();
   if (playlists.isEmpty()) co_return;
+  // The store, the user agent and the panel values belong to the playlist selected last: a
+  // selection overtaken by a later one while it waits sets nothing more and loads nothing.
+  const quint64 selection = ++m_selection;
   QString wanted = playlistId;
   if (wanted.isEmpty()) wanted = m_storage.getCoreData(kRecentPlaylistKey);
   if (wanted.isEmpty()) wanted = playlists.first()->id;
@@ -135,11 +138,16 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
 
   const bool panel = co_await checkIsXtreme(context, chosen->url);
   if (!alive) co_return;
-  globals().isM3u = !panel;
-  if (panel)
-    context.loadContents(std::nullopt);
-  else
-    context.loadContents(chosen->url);
+  if (selection == m_selection) {
+    globals().isM3u = !panel;
+    if (panel) {
+      context.loadContents(std::nullopt);
+    } else {
+      // An M3U playlist has no subscription end: the previous playlist's must not stay on show.
+      context.updateExpired(QString());
+      context.loadContents(chosen->url);
+    }
+  }
 
   if (!navigate) co_return;
   co_await QCoro::sleepFor(m_homeDelay);
@@ -161,10 +169,15 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QStrin
 
 QCoro::Task<bool> PlaylistRepository::login(PageContext& context) {
   auto alive = guardOf(context);
-  const auto answer = co_await requestPanelLogin(globals().playerApiUrl);
+  const QString playerApiUrl = globals().playerApiUrl;
+  const auto answer = co_await requestPanelLogin(playerApiUrl);
   if (!answer || !alive) co_return false;
+  // Another selection set other panel values while this login waited: its answer is not about
+  // the panel in use now, so it changes nothing.
+  if (globals().playerApiUrl != playerApiUrl) co_return true;
   globals().panelTimeOffset = answer->timeOffset;
-  if (answer->expDate) context.updateExpired(*answer->expDate);
+  // A panel that sends no end replaces the previous playlist's end with none ("Unlimited").
+  context.updateExpired(answer->expDate.value_or(QString()));
   co_return true;
 }
 

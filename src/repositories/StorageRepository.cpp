@@ -86,7 +86,10 @@ QCoro::Task<bool> StorageRepository::initCoreStorage() {
 }
 
 QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) {
+  const quint64 request = ++m_dataStoreRequest;
   const KvOpenResult opened = co_await KvEngine::open(setBoxName(playlistId), globals().dataFolder);
+  // Another playlist was asked for while this store opened: that selection owns the handle.
+  if (request != m_dataStoreRequest) co_return false;
   if (!opened) {
     qCWarning(lcStorage).noquote() << "cannot open the store of playlist" << playlistId << ":" << opened.message;
     co_return false;
@@ -111,8 +114,12 @@ void StorageRepository::saveCoreData(const QString& key, const QString& value) {
 }
 
 QString StorageRepository::getStringData(const QString& key) const {
-  if (!m_dataStore) return QString();
-  const auto value = m_dataStore->get(key);
+  return getStringData(m_dataStore, key);
+}
+
+QString StorageRepository::getStringData(const std::shared_ptr<KvStore>& store, const QString& key) const {
+  if (!store) return QString();
+  const auto value = store->get(key);
   return value ? asText(*value) : QString();
 }
 
@@ -128,31 +135,47 @@ void StorageRepository::saveListData(const QString& key, const QStringList& list
   saveStringData(key, list.join(QLatin1Char(',')));
 }
 
-QStringList StorageRepository::splitList(const QString& key) const {
+QStringList StorageRepository::splitList(const std::shared_ptr<KvStore>& store, const QString& key) const {
   if (key.isEmpty()) return {};
-  const QString text = getStringData(key);
+  const QString text = getStringData(store, key);
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
-  return splitList(listKey(type, QStringLiteral("locked"), false));
+  return splitList(m_dataStore, listKey(type, QStringLiteral("locked"), false));
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {
-  return splitList(listKey(type, QStringLiteral("watched"), true));
+  return getWatchedContents(m_dataStore, type);
+}
+
+QStringList StorageRepository::getWatchedContents(const std::shared_ptr<KvStore>& store, ContentsType type) const {
+  return splitList(store, listKey(type, QStringLiteral("watched"), true));
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
-  return splitList(listKey(type, QStringLiteral("favorite"), true));
+  return getFavoriteContents(m_dataStore, type);
+}
+
+QStringList StorageRepository::getFavoriteContents(const std::shared_ptr<KvStore>& store, ContentsType type) const {
+  return splitList(store, listKey(type, QStringLiteral("favorite"), true));
 }
 
 QByteArray StorageRepository::getRawData(const QString& key) const {
-  if (!m_dataStore) return QByteArray();
-  const auto value = m_dataStore->get(key);
+  return getRawData(m_dataStore, key);
+}
+
+QByteArray StorageRepository::getRawData(const std::shared_ptr<KvStore>& store, const QString& key) const {
+  if (!store) return QByteArray();
+  const auto value = store->get(key);
   if (!value || !value->isText()) return QByteArray();
   return value->rawBytes();
 }
 
 void StorageRepository::saveRawData(const QString& key, const QByteArray& utf8) {
-  save(m_dataStore, "playlist", key, KvValue::textUtf8(utf8));
+  saveRawData(m_dataStore, key, utf8);
+}
+
+void StorageRepository::saveRawData(const std::shared_ptr<KvStore>& store, const QString& key, const QByteArray& utf8) {
+  save(store, "playlist", key, KvValue::textUtf8(utf8));
 }

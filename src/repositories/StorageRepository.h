@@ -27,7 +27,10 @@ class StorageRepository {
   // Opens the core store in the data folder; false when it cannot be opened.
   QCoro::Task<bool> initCoreStorage();
   // Opens the selected playlist's store and makes it the per-playlist store; the previous one stays
-  // open. On failure the previous selection is kept and false is returned.
+  // open. On failure the previous selection is kept and false is returned. When calls overlap (a
+  // quick switch from one playlist to another), the one requested last wins whatever order the
+  // opens finish in: an earlier call that finishes after a later one was requested changes nothing
+  // and returns false.
   QCoro::Task<bool> initDataStroage(const QString& playlistId);
 
   // Core store text, `defaultVal` when the key is missing (or its value is not text).
@@ -52,12 +55,23 @@ class StorageRepository {
   QByteArray getRawData(const QString& key) const;
   void saveRawData(const QString& key, const QByteArray& utf8);
 
+  // The per-playlist reads and the cache writer above, on a given playlist store instead of the
+  // selected one: for work that belongs to the playlist it started for while another one may be
+  // selected meanwhile (a catalogue load).
+  QString getStringData(const std::shared_ptr<KvStore>& store, const QString& key) const;
+  QStringList getWatchedContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
+  QStringList getFavoriteContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
+  QByteArray getRawData(const std::shared_ptr<KvStore>& store, const QString& key) const;
+  void saveRawData(const std::shared_ptr<KvStore>& store, const QString& key, const QByteArray& utf8);
+
   std::shared_ptr<KvStore> coreStore() const { return m_coreStore; }
   std::shared_ptr<KvStore> dataStore() const { return m_dataStore; }
 
  private:
-  QStringList splitList(const QString& key) const;
+  QStringList splitList(const std::shared_ptr<KvStore>& store, const QString& key) const;
 
   std::shared_ptr<KvStore> m_coreStore;
   std::shared_ptr<KvStore> m_dataStore;
+  // Counts initDataStroage requests; only the latest one may set m_dataStore.
+  quint64 m_dataStoreRequest = 0;
 };

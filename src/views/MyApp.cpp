@@ -7,6 +7,7 @@
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
+#include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
@@ -56,6 +57,13 @@ MyApp::MyApp(QObject* parent)
   });
   connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
           [this] { applyLanguage(m_localizationBloc->selectedCode()); });
+  // A playlist chosen on a page (not by the selection itself) is selected for real: its store is
+  // opened, its panel logged in and its catalogue loaded before SELECTED is published.
+  m_playListBloc->setSelector([this](QString playlistId) -> QCoro::Task<> {
+    auto& registry = ServiceRegistry::instance();
+    if (registry.isRegistered<PlaylistRepository>())
+      co_await registry.get<PlaylistRepository>().select(*this, std::move(playlistId), false);
+  });
   auto& registry = ServiceRegistry::instance();
   if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>())
     m_contentBloc = new ContentBloc(this);

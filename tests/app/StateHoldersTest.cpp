@@ -64,6 +64,25 @@ TEST(PlayListBlocTest, SelectionRunsFirstUnlessAlreadyDone) {
   EXPECT_EQ(selected.size(), 1);
 }
 
+TEST(PlayListBlocTest, TheSelectionAskedForLastIsPublishedLast) {
+  PlayListBloc bloc;
+  bloc.updatePlayLists({playlist("1", "A"), playlist("2", "B")});
+  QStringList finished;
+  // Selecting 1 takes a while; selecting 2 finishes at once, before 1 does.
+  bloc.setSelector([&finished](QString id) -> QCoro::Task<> {
+    if (id == QStringLiteral("1")) co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    finished.append(id);
+  });
+  QStringList published;
+  QObject::connect(&bloc, &PlayListBloc::stateChanged, &bloc, [&] { published.append(bloc.selectedPlaylistId()); });
+  bloc.selectPlayList(QStringLiteral("1"), false);
+  bloc.selectPlayList(QStringLiteral("2"), false);
+  ASSERT_TRUE(testutil::waitUntil([&] { return finished.size() == 2; }));
+  EXPECT_EQ(finished, (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+  EXPECT_EQ(bloc.selectedPlaylistId(), QStringLiteral("2"));
+  EXPECT_EQ(published, QStringList{QStringLiteral("2")}) << "the overtaken selection publishes nothing";
+}
+
 TEST(LocalizationBlocTest, SelectLanguageLowerCasesStoresAndPublishesInOrder) {
   LocalizationBloc bloc;
   QStringList stored;

@@ -65,7 +65,7 @@ Answer Answer::bytes(QByteArray body, QByteArray contentType, int status) {
 
 namespace {
 
-enum class FaultKind { status, stall, garbage };
+enum class FaultKind { status, stall, garbage, hold };
 
 struct Fault {
   FaultKind kind;
@@ -99,6 +99,7 @@ struct TestServer::Impl {
   QList<Route> routes;
   QList<Fault> faults;
   QList<RecordedRequest> requests;
+  quint64 releases = 0;  // releaseHeld() calls so far
 
   void handle(const httplib::Request& req, httplib::Response& res);
   void send(const Answer& answer, httplib::Response& res);
@@ -142,6 +143,7 @@ void TestServer::Impl::handle(const httplib::Request& req, httplib::Response& re
   recorded.body = QByteArray::fromStdString(req.body);
 
   std::chrono::milliseconds hold{0};
+  std::optional<quint64> heldSince;  // held until a release after this many releases
   std::optional<Fault> answerFault;
   Handler handler;
   {
@@ -149,12 +151,15 @@ void TestServer::Impl::handle(const httplib::Request& req, httplib::Response& re
     requests.append(recorded);
     for (auto it = faults.begin(); it != faults.end();) {
       const bool matches = it->anyPath || it->path.match(recorded.path).hasMatch();
-      if (!matches || (it->kind != FaultKind::stall && answerFault)) {
+      const bool delays = it->kind == FaultKind::stall || it->kind == FaultKind::hold;
+      if (!matches || (!delays && answerFault)) {
         ++it;
         continue;
       }
       if (it->kind == FaultKind::stall)
         hold += it->hold;
+      else if (it->kind == FaultKind::hold)
+        heldSince = releases;
       else
         answerFault = *it;
       if (it->remaining > 0 && --it->remaining == 0)
@@ -174,6 +179,10 @@ void TestServer::Impl::handle(const httplib::Request& req, httplib::Response& re
   if (hold.count() > 0) {
     std::unique_lock<std::mutex> lock(mutex);
     wake.wait_for(lock, hold, [this] { return stopping; });
+  }
+  if (heldSince) {
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait(lock, [&] { return stopping || releases > *heldSince; });
   }
   if (answerFault && answerFault->kind == FaultKind::status) {
     send(Answer::json(QJsonObject{{QStringLiteral("error"), QStringLiteral("scripted failure")}}, answerFault->status),
@@ -273,6 +282,20 @@ void TestServer::stallFor(std::chrono::milliseconds hold, const QString& pathReg
   fault.hold = hold;
   std::lock_guard<std::mutex> lock(m_impl->mutex);
   m_impl->faults.append(fault);
+}
+
+void TestServer::holdUntilReleased(const QString& pathRegex, int times) {
+  Fault fault = makeFault(FaultKind::hold, pathRegex, times);
+  std::lock_guard<std::mutex> lock(m_impl->mutex);
+  m_impl->faults.append(fault);
+}
+
+void TestServer::releaseHeld() {
+  {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    ++m_impl->releases;
+  }
+  m_impl->wake.notify_all();
 }
 
 void TestServer::answerGarbage(const QString& pathRegex, int times) {

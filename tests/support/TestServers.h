@@ -100,6 +100,11 @@ class TestServer {
 
   void failWith(int status, const QString& pathRegex = {}, int times = -1);
   void stallFor(std::chrono::milliseconds hold, const QString& pathRegex = {}, int times = -1);
+  // Matching requests wait, unanswered, until the next releaseHeld() (or the server stops); then
+  // the other faults and the normal answer apply. Lets a test decide which of two requests ends first.
+  void holdUntilReleased(const QString& pathRegex = {}, int times = -1);
+  // Lets every request held so far go on.
+  void releaseHeld();
   void answerGarbage(const QString& pathRegex = {}, int times = -1);
   void clearFaults();
 

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include <cstdio>
 
 #include "CliCommand.h"
+#include "blocs/common/BlocWait.h"
 #include "blocs/content/ContentBloc.h"
 #include "platform/json/JsonValue.h"
 #include "platform/kvstore/KvEngine.h"
@@ -253,16 +253,26 @@ bool looksLikeUrl(const QString& text) {
   return url.isValid() && !url.scheme().isEmpty() && url.scheme().size() > 1 && !url.host().isEmpty();
 }
 
-// Runs the event loop until the state holder publishes LOADED or FAILED.
-ContentState awaitLoaded(ContentBloc& bloc) {
-  QEventLoop loop;
-  QObject::connect(&bloc, &ContentBloc::stateChanged, &loop, [&] {
-    const auto status = bloc.state().status();
-    if (status == ContentProcessStatus::LOADED || status == ContentProcessStatus::FAILED) loop.quit();
-  });
-  loop.exec();
+// Starts the load and runs the event loop until the state holder publishes LOADED or FAILED (which
+// may happen before loadContents returns: a load from the cache can finish without waiting).
+ContentState load(ContentBloc& bloc, const QString& m3uUrl) {
+  runUntilState(
+      bloc, [&] { bloc.loadContents(m3uUrl); },
+      [&] {
+        const auto status = bloc.state().status();
+        return status == ContentProcessStatus::LOADED || status == ContentProcessStatus::FAILED;
+      });
   return bloc.state();
 }
+
+// Closes every open store when it goes out of scope: their writers finish what is queued while the
+// data folder still exists.
+struct CloseStoresAtEnd {
+  CloseStoresAtEnd() = default;
+  CloseStoresAtEnd(const CloseStoresAtEnd&) = delete;
+  CloseStoresAtEnd& operator=(const CloseStoresAtEnd&) = delete;
+  ~CloseStoresAtEnd() { KvEngine::closeAll(); }
+};
 
 int runCatalog(const QStringList& args) {
   QString kind;
@@ -300,6 +310,8 @@ int runCatalog(const QStringList& args) {
   } else if (!QDir().mkpath(dataDir)) {
     return fail(QStringLiteral("cannot create the data folder %1").arg(dataDir));
   }
+  // Declared after the temporary folder, so that it runs before the folder is removed.
+  const CloseStoresAtEnd closeStores;
   auto& g = globals();
   g.platformName = QStringLiteral("Windows");
   g.dataFolder = QDir(dataDir).absolutePath();
@@ -342,8 +354,7 @@ int runCatalog(const QStringList& args) {
   ContentBloc bloc;
   QElapsedTimer timer;
   timer.start();
-  bloc.loadContents(m3uUrl);
-  const ContentState state = awaitLoaded(bloc);
+  const ContentState state = load(bloc, m3uUrl);
   const qint64 elapsed = timer.elapsed();
   if (state.status() == ContentProcessStatus::FAILED) return fail(QStringLiteral("loading the catalogue failed"));
   if (!m3uUrl.isEmpty() && storage.getRawData(QStringLiteral("saved-m3u-data")).isEmpty()) {

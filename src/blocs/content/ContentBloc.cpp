@@ -111,6 +111,11 @@ void ContentBloc::disposeLater(ContentState old) {
 
 QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
   QPointer<ContentBloc> self(this);
+  // The load keeps the store and panel of the playlist it starts for: another playlist may be
+  // selected while it waits.
+  const quint64 generation = ++m_loadGeneration;
+  ContentRepository::Source source = m_contents.currentSource();
+  source.isCurrent = [self, generation] { return self && self->m_loadGeneration == generation; };
   try {
     {
       ContentState previous = state();
@@ -120,22 +125,22 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
 
     CatalogLists lists;
     if (!event.m3uUrl.isEmpty()) {
-      auto parsed = co_await m_contents.parseM3U(event.m3uUrl);
-      if (!self) co_return;
+      auto parsed = co_await m_contents.parseM3U(event.m3uUrl, source);
+      if (!source.counts()) co_return;
       if (parsed) lists = std::move(*parsed);
     } else {
-      lists.movieCategories = co_await m_contents.getCategories(ContentsType::movie);
-      if (!self) co_return;
-      lists.seriesCategories = co_await m_contents.getCategories(ContentsType::series);
-      if (!self) co_return;
-      lists.channelCategories = co_await m_contents.getCategories(ContentsType::channel);
-      if (!self) co_return;
-      lists.movies = co_await m_contents.getContents(ContentsType::movie);
-      if (!self) co_return;
-      lists.series = co_await m_contents.getContents(ContentsType::series);
-      if (!self) co_return;
-      lists.channels = co_await m_contents.getChannels();
-      if (!self) co_return;
+      lists.movieCategories = co_await m_contents.getCategories(ContentsType::movie, source);
+      if (!source.counts()) co_return;
+      lists.seriesCategories = co_await m_contents.getCategories(ContentsType::series, source);
+      if (!source.counts()) co_return;
+      lists.channelCategories = co_await m_contents.getCategories(ContentsType::channel, source);
+      if (!source.counts()) co_return;
+      lists.movies = co_await m_contents.getContents(ContentsType::movie, source);
+      if (!source.counts()) co_return;
+      lists.series = co_await m_contents.getContents(ContentsType::series, source);
+      if (!source.counts()) co_return;
+      lists.channels = co_await m_contents.getChannels(source);
+      if (!source.counts()) co_return;
     }
     // Empty categories are dropped on a worker: with half a million items the pass is too long for
     // the user-interface thread. The records are only read there.
@@ -147,14 +152,14 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
       return std::move(lists);
     });
     lists = co_await job;
-    if (!self) co_return;
+    if (!source.counts()) co_return;
     publish(state()
                 .withStatus(Status::LOADED)
                 .withLists(std::move(lists.movieCategories), std::move(lists.seriesCategories),
                            std::move(lists.channelCategories), std::move(lists.movies), std::move(lists.series),
                            std::move(lists.channels)));
   } catch (...) {
-    if (self) publish(state().withStatus(Status::FAILED));
+    if (source.counts()) publish(state().withStatus(Status::FAILED));
   }
 }
 
@@ -333,6 +338,8 @@ void ContentBloc::onSelectProgram(SelectProgram event) {
 }
 
 void ContentBloc::onClearContents() {
+  // A load still running belonged to the catalogue cleared here; it must not bring it back.
+  ++m_loadGeneration;
   ContentState previous = state();
   publish(state().withStatus(Status::INIT).withLists({}, {}, {}, {}, {}, {}));
   disposeLater(std::move(previous));

@@ -66,4 +66,7 @@ class ContentBloc : public Bloc<ContentState> {
   ContentRepository& m_contents;
   PlayerRepository& m_player;
   StorageRepository& m_storage;
+  // Every load and every clear takes the next number. Only the load holding the latest one may
+  // store or publish: an older one was replaced (by another playlist's load, or by a clear).
+  quint64 m_loadGeneration = 0;
 };

@@ -13,7 +13,8 @@
 //   UpdatePlayLists: publish UPDATED with the new list (selection unchanged).
 //   SelectPlayList:  unless the sender has already selected, run playlist selection (without
 //                    navigation) and wait for it; then publish SELECTED with the given identifier.
-// Events are handled as they arrive; a waiting selection does not hold back later events.
+// Events are handled as they arrive; a waiting selection does not hold back later events, and one
+// overtaken by a later SelectPlayList publishes nothing (the later one is in force).
 class PlayListBloc : public Bloc<PlayListState> {
   Q_OBJECT
   QML_ELEMENT
@@ -37,4 +38,5 @@ class PlayListBloc : public Bloc<PlayListState> {
  private:
   QCoro::Task<> onSelectPlayList(QString playlistId, bool alreadySelected);
   Selector m_selector;
+  quint64 m_selectRequest = 0;  // SelectPlayList events so far; the latest one publishes last
 };
