@@ -1,7 +1,11 @@
 // The application root: language at start, locales, and the window-close request.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include "AppTestEnv.h"
+#include "platform/kvstore/KvStore.h"
+#include "support/FileSizeLimit.h"
 #include "views/MyApp.h"
 
 TEST(MyAppTest, StartLanguageRule) {
@@ -59,4 +63,25 @@ TEST(MyAppTest, CloseRequestGoesToThePageThatRegisteredLast) {
   app.requestClose();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
+}
+
+// A change the disk refuses is undone in the store; the root tells the user with one toast for a
+// spell of such failures, not one per write.
+TEST(MyAppTest, StoreWriteFailureIsToldOnceWithAToast) {
+  apptest::AppEnv env;
+  ASSERT_TRUE(env.ready());
+  MyApp app;
+  QSignalSpy toasts(app.dialogs(), &DialogHost::toastRequested);
+  StorageRepository& storage = env.storage();
+  ASSERT_TRUE(storage.coreStore()->waitForWrites());
+  const QString large(8192, QLatin1Char('x'));
+  {
+    testutil::FileSizeLimit limit(static_cast<rlim_t>(storage.coreStore()->writerStats().fileEnd + 100));
+    for (int i = 0; i < 3; ++i) storage.saveCoreData(QStringLiteral("playlists"), large);
+    EXPECT_FALSE(storage.coreStore()->waitForWrites());
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(toasts.count(), 1);
+  EXPECT_EQ(toasts.first().first().toString(), MyApp::storageFailedText());
+  EXPECT_EQ(storage.getCoreData(QStringLiteral("playlists")), QString()) << "the refused value was undone";
 }
