@@ -21,24 +21,6 @@ constexpr double kDefaultSubtitleSize = 40.0;
 constexpr quint32 kDefaultTextColor = 0xFFFFFFFFu;        // opaque white
 constexpr quint32 kDefaultBackgroundColor = 0xDD000000u;  // black at alpha 0xDD
 
-QString typeSuffix(ContentsType type) {
-  switch (type) {
-    case ContentsType::movie:
-      return QStringLiteral("movies");
-    case ContentsType::episod:
-      return QStringLiteral("episods");
-    case ContentsType::series:
-      return QStringLiteral("series");
-    case ContentsType::channel:
-      return QStringLiteral("channels");
-    case ContentsType::program:
-    case ContentsType::none:
-    case ContentsType::m3u:
-      break;
-  }
-  return QString();
-}
-
 QColor argb(quint32 c) {
   return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, (c >> 24) & 0xFF);
 }
@@ -98,16 +80,6 @@ int PlayerRepository::getPicturePostion() const {
   return ok ? corner : 0;
 }
 
-QString PlayerRepository::watchedKey(ContentsType type) {
-  const QString suffix = typeSuffix(type);
-  return suffix.isEmpty() ? QString() : QStringLiteral("watched-") + suffix;
-}
-
-QString PlayerRepository::favoriteKey(ContentsType type) {
-  const QString suffix = typeSuffix(type);
-  return suffix.isEmpty() ? QString() : QStringLiteral("favorite-") + suffix;
-}
-
 QString PlayerRepository::continueWatchingKey(const QString& entry) {
   return entry.section(QLatin1Char('-'), 0, 0);
 }
@@ -118,14 +90,13 @@ QStringList PlayerRepository::readList(const QString& key) const {
 }
 
 bool PlayerRepository::writeList(const QString& key, const QStringList& list) {
-  // The store only reports an unopened playlist store; a write it accepted is persisted in the background.
-  if (!m_storage.dataStore()) return false;
-  m_storage.saveListData(key, list);
-  return true;
+  // False when the playlist store did not take the list (not open, or closed under us); a list it
+  // took reaches the disk in the background, and a failure there is undone and told to the user.
+  return m_storage.saveListData(key, list);
 }
 
 bool PlayerRepository::watched(ContentsType type, const QString& id) {
-  const QString key = watchedKey(type);
+  const QString key = StorageRepository::watchedKey(type);
   if (key.isEmpty() || !m_storage.dataStore()) return false;
   QStringList list = readList(key);
   if (list.contains(id)) return true;
@@ -134,7 +105,7 @@ bool PlayerRepository::watched(ContentsType type, const QString& id) {
 }
 
 bool PlayerRepository::liked(ContentsType type, const QString& id) {
-  const QString key = favoriteKey(type);
+  const QString key = StorageRepository::favoriteKey(type);
   if (key.isEmpty() || !m_storage.dataStore()) return false;
   QStringList list = readList(key);
   if (list.contains(id))
@@ -177,9 +148,13 @@ constexpr qint64 kSeekStepMs = 10000;
 
 }  // namespace
 
-void PlayerRepository::volumUp(MediaPlayer& player) const { player.setVolume(player.volume() + kVolumeStep); }
+void PlayerRepository::volumUp(MediaPlayer& player) const {
+  player.setVolume(player.volume() + kVolumeStep);
+}
 
-void PlayerRepository::volumDown(MediaPlayer& player) const { player.setVolume(player.volume() - kVolumeStep); }
+void PlayerRepository::volumDown(MediaPlayer& player) const {
+  player.setVolume(player.volume() - kVolumeStep);
+}
 
 void PlayerRepository::seekForward(MediaPlayer& player) const {
   const qint64 position = player.position();

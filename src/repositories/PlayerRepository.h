@@ -36,7 +36,8 @@ class PlayerRepository {
   int getPicturePostion() const;
 
   // Puts `id` at the front of the type's watched list unless it is already listed (a listed item
-  // keeps its place). False for a type without a watched list, or when the store is not open.
+  // keeps its place). False for a type without a watched list, or when the store does not take the
+  // list (likewise for the other list operations).
   bool watched(ContentsType type, const QString& id);
   // Toggles `id` in the type's favourite list: removed when present, else appended at the end.
   bool liked(ContentsType type, const QString& id);
@@ -55,9 +56,6 @@ class PlayerRepository {
   // Ten seconds back, or to the start when fewer than ten seconds have played.
   void seekPreview(MediaPlayer& player) const;
 
-  // Store keys of the lists (empty for a type without one).
-  static QString watchedKey(ContentsType type);
-  static QString favoriteKey(ContentsType type);
   // The key of a continue-watching entry: its text before the first "-".
   static QString continueWatchingKey(const QString& entry);
 

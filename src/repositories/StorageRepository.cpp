@@ -33,14 +33,16 @@ QString asText(const KvValue& value) {
   }
 }
 
-void save(const std::shared_ptr<KvStore>& store, const char* which, const QString& key, const KvValue& value) {
+bool save(const std::shared_ptr<KvStore>& store, const char* which, const QString& key, const KvValue& value) {
   if (!store) {
     qCWarning(lcStorage) << "cannot save" << key << "- the" << which << "store is not open";
-    return;
+    return false;
   }
   if (const KvStatus status = store->put(key, value); !status) {
     qCWarning(lcStorage).noquote() << "cannot save" << key << ":" << status.error;
+    return false;
   }
+  return true;
 }
 
 QString listKey(ContentsType type, const QString& prefix, bool withEpisods) {
@@ -60,8 +62,35 @@ QString listKey(ContentsType type, const QString& prefix, bool withEpisods) {
 
 }  // namespace
 
-StorageRepository::StorageRepository() = default;
+StorageRepository::StorageRepository() : m_listener(std::make_unique<QObject>()) {}
 StorageRepository::~StorageRepository() = default;
+
+QString StorageRepository::watchedKey(ContentsType type) {
+  return listKey(type, QStringLiteral("watched"), true);
+}
+
+QString StorageRepository::favoriteKey(ContentsType type) {
+  return listKey(type, QStringLiteral("favorite"), true);
+}
+
+QString StorageRepository::lockedKey(ContentsType type) {
+  return listKey(type, QStringLiteral("locked"), false);
+}
+
+void StorageRepository::watch(const std::shared_ptr<KvStore>& store) {
+  KvStore* source = store.get();
+  QObject::disconnect(source, nullptr, m_listener.get(), nullptr);  // a store opened again is heard once
+  QObject::connect(source, &KvStore::writeFailed, m_listener.get(), [this] {
+    if (m_failureReported) return;
+    m_failureReported = true;
+    if (m_onWriteFailure) m_onWriteFailure();
+  });
+  QObject::connect(source, &KvStore::failingChanged, m_listener.get(), [this] {
+    // Told again only after the stores in use have written successfully since.
+    const bool failing = (m_coreStore && m_coreStore->failing()) || (m_dataStore && m_dataStore->failing());
+    if (!failing) m_failureReported = false;
+  });
+}
 
 QString StorageRepository::coreStoreName() {
   return QStringLiteral("norvane-core");
@@ -82,6 +111,7 @@ QCoro::Task<bool> StorageRepository::initCoreStorage() {
     co_return false;
   }
   m_coreStore = opened.store;
+  watch(m_coreStore);
   co_return true;
 }
 
@@ -95,6 +125,7 @@ QCoro::Task<bool> StorageRepository::initDataStroage(const QString& playlistId) 
     co_return false;
   }
   m_dataStore = opened.store;
+  watch(m_dataStore);
   co_return true;
 }
 
@@ -109,8 +140,8 @@ QString StorageRepository::getCoreData(const QString& key, const QString& defaul
   return value->toText();
 }
 
-void StorageRepository::saveCoreData(const QString& key, const QString& value) {
-  save(m_coreStore, "core", key, KvValue::text(value));
+bool StorageRepository::saveCoreData(const QString& key, const QString& value) {
+  return save(m_coreStore, "core", key, KvValue::text(value));
 }
 
 QString StorageRepository::getStringData(const QString& key) const {
@@ -123,16 +154,16 @@ QString StorageRepository::getStringData(const std::shared_ptr<KvStore>& store, 
   return value ? asText(*value) : QString();
 }
 
-void StorageRepository::saveStringData(const QString& key, const QString& value) {
-  save(m_dataStore, "playlist", key, KvValue::text(value));
+bool StorageRepository::saveStringData(const QString& key, const QString& value) {
+  return save(m_dataStore, "playlist", key, KvValue::text(value));
 }
 
 QStringList StorageRepository::getListData(const QString& key) const {
   return getStringData(key).split(QLatin1Char(','));
 }
 
-void StorageRepository::saveListData(const QString& key, const QStringList& list) {
-  saveStringData(key, list.join(QLatin1Char(',')));
+bool StorageRepository::saveListData(const QString& key, const QStringList& list) {
+  return saveStringData(key, list.join(QLatin1Char(',')));
 }
 
 QStringList StorageRepository::splitList(const std::shared_ptr<KvStore>& store, const QString& key) const {
@@ -142,7 +173,7 @@ QStringList StorageRepository::splitList(const std::shared_ptr<KvStore>& store, 
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
-  return splitList(m_dataStore, listKey(type, QStringLiteral("locked"), false));
+  return splitList(m_dataStore, lockedKey(type));
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {
@@ -150,7 +181,7 @@ QStringList StorageRepository::getWatchedContents(ContentsType type) const {
 }
 
 QStringList StorageRepository::getWatchedContents(const std::shared_ptr<KvStore>& store, ContentsType type) const {
-  return splitList(store, listKey(type, QStringLiteral("watched"), true));
+  return splitList(store, watchedKey(type));
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
@@ -158,7 +189,7 @@ QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
 }
 
 QStringList StorageRepository::getFavoriteContents(const std::shared_ptr<KvStore>& store, ContentsType type) const {
-  return splitList(store, listKey(type, QStringLiteral("favorite"), true));
+  return splitList(store, favoriteKey(type));
 }
 
 QByteArray StorageRepository::getRawData(const QString& key) const {

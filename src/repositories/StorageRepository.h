@@ -4,11 +4,13 @@
 #include <QCoroTask>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "shared/utils/ContentsType.h"
 
 class KvStore;
+class QObject;
 
 // Everything the program remembers between runs goes through this service: the core store, shared
 // by all playlists and opened at start-up, and the store of the selected playlist. Every value is
@@ -35,14 +37,23 @@ class StorageRepository {
 
   // Core store text, `defaultVal` when the key is missing (or its value is not text).
   QString getCoreData(const QString& key, const QString& defaultVal = QString()) const;
-  void saveCoreData(const QString& key, const QString& value);
+  // The writers answer whether the store took the value (false: the store is not open, or it
+  // refused the value). A taken value that later fails to reach the disk is undone in the store
+  // and reported through the write-failure handler.
+  bool saveCoreData(const QString& key, const QString& value);
 
   // Per-playlist store text, the empty text when missing.
   QString getStringData(const QString& key) const;
-  void saveStringData(const QString& key, const QString& value);
+  bool saveStringData(const QString& key, const QString& value);
   // The per-playlist value as text split at ","; a missing key gives one empty item.
   QStringList getListData(const QString& key) const;
-  void saveListData(const QString& key, const QStringList& list);
+  bool saveListData(const QString& key, const QStringList& list);
+
+  // Keys of the per-type lists of the playlist store ("watched-movies", "favorite-episods",
+  // "locked-channels", ...); empty for a type without such a list (locked lists have no episodes).
+  static QString watchedKey(ContentsType type);
+  static QString favoriteKey(ContentsType type);
+  static QString lockedKey(ContentsType type);
 
   // Per-type lists of the playlist; the empty text and a missing key give the empty list, and a
   // type without such a list gives the empty list.
@@ -67,11 +78,20 @@ class StorageRepository {
   std::shared_ptr<KvStore> coreStore() const { return m_coreStore; }
   std::shared_ptr<KvStore> dataStore() const { return m_dataStore; }
 
+  // Called when a value the stores had taken could not be written to disk (a full disk): once,
+  // and again only after the stores have written successfully in between.
+  void setWriteFailureHandler(std::function<void()> handler) { m_onWriteFailure = std::move(handler); }
+
  private:
   QStringList splitList(const std::shared_ptr<KvStore>& store, const QString& key) const;
+  // Listens to the write failures of a store this service opened.
+  void watch(const std::shared_ptr<KvStore>& store);
 
   std::shared_ptr<KvStore> m_coreStore;
   std::shared_ptr<KvStore> m_dataStore;
   // Counts initDataStroage requests; only the latest one may set m_dataStore.
   quint64 m_dataStoreRequest = 0;
+  std::unique_ptr<QObject> m_listener;  // context of the store connections, gone with this service
+  std::function<void()> m_onWriteFailure;
+  bool m_failureReported = false;
 };

@@ -25,6 +25,11 @@ StorageRepository* storage() {
 
 }  // namespace
 
+const QString& MyApp::storageFailedText() {
+  static const QString text = QStringLiteral("Your changes could not be saved. Is the disk full?");
+  return text;
+}
+
 const QStringList MyApp::supportedLanguageCodes = {
     QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
     QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
@@ -67,6 +72,14 @@ MyApp::MyApp(QObject* parent)
   auto& registry = ServiceRegistry::instance();
   if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>())
     m_contentBloc = new ContentBloc(this);
+  // A change the disk did not take (a full disk) has been undone in the store: the user hears of it.
+  if (StorageRepository* store = storage()) {
+    store->setWriteFailureHandler([self = QPointer<MyApp>(this)] {
+      auto& services = ServiceRegistry::instance();
+      if (self && services.isRegistered<UtilRepository>())
+        services.get<UtilRepository>().showToast(*self, storageFailedText());
+    });
+  }
   // The language is in force before the first page asks for a text.
   init();
 }

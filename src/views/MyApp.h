@@ -48,6 +48,9 @@ class MyApp : public QObject, public PageContext {
   explicit MyApp(QObject* parent = nullptr);
   ~MyApp() override;
 
+  // The toast shown when a change could not be written to disk.
+  static const QString& storageFailedText();
+
   // Language at start: the stored code when there is one; otherwise the system's language when it is
   // supported, else empty (so that the rule runs again at the next start).
   static QString startLanguage(const QString& storedCode, const QString& systemLanguage);

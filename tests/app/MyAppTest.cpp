@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QSignalSpy>
 
 #include "AppTestEnv.h"
 #include "platform/kvstore/KvStore.h"
 #include "repositories/PlaylistRepository.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestServers.h"
 #include "views/HomeScreenController.h"
 #include "views/MyApp.h"
@@ -146,4 +148,25 @@ TEST(MyAppTest, SwitchingPlaylistsOpensLogsInAndLoadsTheChosenOne) {
   EXPECT_EQ(g.playerApiUrl, panel.playerApiUrl());
   EXPECT_EQ(panelLogins(), 2);
   ASSERT_TRUE(testutil::waitUntil([&] { return home.expiryText() == panelExpiry; }));
+}
+
+// A change the disk refuses is undone in the store; the root tells the user with one toast for a
+// spell of such failures, not one per write.
+TEST(MyAppTest, StoreWriteFailureIsToldOnceWithAToast) {
+  apptest::AppEnv env;
+  ASSERT_TRUE(env.ready());
+  MyApp app;
+  QSignalSpy toasts(app.dialogs(), &DialogHost::toastRequested);
+  StorageRepository& storage = env.storage();
+  ASSERT_TRUE(storage.coreStore()->waitForWrites());
+  const QString large(8192, QLatin1Char('x'));
+  {
+    testutil::FileSizeLimit limit(static_cast<rlim_t>(storage.coreStore()->writerStats().fileEnd + 100));
+    for (int i = 0; i < 3; ++i) storage.saveCoreData(QStringLiteral("playlists"), large);
+    EXPECT_FALSE(storage.coreStore()->waitForWrites());
+  }
+  QCoreApplication::processEvents();
+  ASSERT_EQ(toasts.count(), 1);
+  EXPECT_EQ(toasts.first().first().toString(), MyApp::storageFailedText());
+  EXPECT_EQ(storage.getCoreData(QStringLiteral("playlists")), QString()) << "the refused value was undone";
 }

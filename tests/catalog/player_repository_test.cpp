@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "TestUtil.h"
 #include "models/ProgramModel.h"
 #include "platform/kvstore/KvEngine.h"
+#include "platform/kvstore/KvStore.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
@@ -193,6 +195,37 @@ TEST_F(PlayerRepositoryTest, ContinueWatchingEntries) {
   EXPECT_TRUE(m_repo.removeFromContinueWatching(QStringLiteral("8")));
   EXPECT_TRUE(m_repo.removeFromContinueWatching(QStringLiteral("12")));
   EXPECT_EQ(stored("continue-watch-movies"), QString());
+}
+
+// The selected playlist's store closed under the repository (deleting that playlist closes its
+// store): the store refuses every write, and every list operation answers false.
+TEST_F(PlayerRepositoryTest, ListWritesTheStoreRefusesAnswerFalse) {
+  store("favorite-movies", QStringLiteral("7"));
+  store("continue-watch-movies", QStringLiteral("12-0.20"));
+  ASSERT_TRUE(m_storage.dataStore()->waitForWrites());
+  KvEngine::close(StorageRepository::setBoxName(QStringLiteral("1")), m_folder.path());
+  ASSERT_FALSE(m_storage.dataStore()->isOpen());
+
+  const struct {
+    const char* name;
+    std::function<bool()> write;
+  } cases[] = {
+      {"watched", [&] { return m_repo.watched(ContentsType::channel, QStringLiteral("3")); }},
+      {"liked", [&] { return m_repo.liked(ContentsType::movie, QStringLiteral("8")); }},
+      {"liked episode", [&] { return m_repo.liked(ContentsType::episod, QStringLiteral("77-1203")); }},
+      {"continue movie", [&] { return m_repo.saveToContinueWatching(ContentsType::movie, QStringLiteral("5"), 0.5); }},
+      {"continue episode",
+       [&] { return m_repo.saveToContinueWatching(ContentsType::episod, QStringLiteral("77:1"), 0.5); }},
+      {"remove continue", [&] { return m_repo.removeFromContinueWatching(QStringLiteral("12")); }},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(c.write()) << c.name;
+
+  // The store kept its previous text.
+  ASSERT_TRUE(testutil::await(m_storage.initDataStroage(QStringLiteral("1"))));
+  EXPECT_EQ(stored("favorite-movies"), QStringLiteral("7"));
+  EXPECT_EQ(stored("continue-watch-movies"), QStringLiteral("12-0.20"));
+  EXPECT_EQ(stored("watched-channels"), QString());
+  EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("8"))) << "an open store takes the write again";
 }
 
 TEST(PlayerRepositoryNoStore, ListOperationsFailWithoutAPlaylistStore) {

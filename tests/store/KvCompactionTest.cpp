@@ -110,3 +110,47 @@ TEST(KvCompaction, OnRequestKeepsTheDataAndShrinksTheFile) {
   EXPECT_EQ(store->value("same").toText(), QString(100, QLatin1Char('a' + 49 % 26)));
   EXPECT_TRUE(store->value(KvKey::integer(5)) == KvValue::realList({1.0, 2.0}));
 }
+
+// A few large values rewritten often (catalogue caches) supersede few frames but many bytes: the
+// file is compacted once its dead bytes pass both the floor and the live bytes, and never grows
+// far past that. Small stores stay below the floor and are left to the frame-count rule.
+TEST(KvCompaction, DeadBytesAboveTheFloorAndTheLiveBytesTrigger) {
+  struct Case {
+    const char* name;
+    int keys;
+    qsizetype valueBytes;
+    int rewrites;  // of every key
+    bool compacts;
+  };
+  const Case cases[] = {
+      {"three 300 KB caches rewritten ten times", 3, 300 * 1000, 10, true},
+      {"one 3 MB cache rewritten three times", 1, 3 * 1000 * 1000, 3, true},
+      {"dead bytes below the floor", 10, 1000, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.keys * c.rewrites, 60) << "the frame-count rule alone must not compact here";
+    Folder folder;
+    auto store = storetest::openStore(folder, QStringLiteral("caches"));
+    qint64 largestFile = 0;
+    qint64 bound = 0;
+    for (int round = 0; round <= c.rewrites; ++round) {
+      for (int k = 0; k < c.keys; ++k) {
+        store->put(key(k), KvValue::textUtf8(QByteArray(c.valueBytes, char('a' + round % 26))));
+        const KvWriter::Stats stats = store->writerStats();
+        largestFile = qMax(largestFile, stats.fileEnd);
+        // Compacted as soon as the dead bytes pass the rule: at most one value's frame beyond it.
+        bound = qMax(bound, stats.liveBytes + qMax(KvWriter::kDeadBytesFloor, stats.liveBytes) + c.valueBytes + 64);
+      }
+    }
+    const KvWriter::Stats stats = store->writerStats();
+    EXPECT_EQ(stats.compactions > 0, c.compacts);
+    if (c.compacts) {
+      EXPECT_LE(largestFile, bound);
+    }
+    storetest::closeStore(store);
+    store = storetest::openStore(folder, QStringLiteral("caches"));
+    EXPECT_EQ(store->size(), c.keys);
+    EXPECT_EQ(store->value(key(0)).rawBytes(), QByteArray(c.valueBytes, char('a' + c.rewrites % 26)));
+  }
+}

@@ -1,12 +1,11 @@
 // The store handle and the engine: handles shared per store, reads that see writes at once,
 // clearing, closing, and what happens when the file refuses an append.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QSignalSpy>
-#include <csignal>
 
 #include "StoreTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 using storetest::Folder;
 
@@ -97,29 +96,7 @@ TEST(KvStoreTest, ClosedHandleRefusesWritesAndReleasesTheLock) {
   EXPECT_TRUE(lock.tryLock(nullptr)) << "closing releases the lock";
 }
 
-namespace {
-
-// Makes appends fail past a file size, through the process's file-size limit.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = m_saved;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_previousHandler);
-  }
-
- private:
-  rlimit m_saved{};
-  void (*m_previousHandler)(int) = nullptr;
-};
-
-}  // namespace
+using testutil::FileSizeLimit;
 
 TEST(KvStoreTest, FailedAppendIsUndoneAndReported) {
   const QByteArray large(4096, 'L');
@@ -197,4 +174,37 @@ TEST(KvStoreTest, FailedAppendIsUndoneAndReported) {
     expected.insert("z", KvValue::integer(1));
     EXPECT_TRUE(store->entries() == expected);
   }
+}
+
+// A long session of failing writes keeps no record of each one: failures are remembered only for
+// the flushes that wait over them, and those still get the right answer.
+TEST(KvStoreTest, FailedWritesAreRememberedOnlyWhileAFlushWaitsOverThem) {
+  Folder folder;
+  auto store = storetest::openStore(folder, QStringLiteral("session"));
+  store->put("a", KvValue::text(QStringLiteral("old")));
+  ASSERT_TRUE(store->waitForWrites());
+  const QByteArray large(4096, 'L');
+  QSignalSpy failed(store.get(), &KvStore::writeFailed);
+  {
+    FileSizeLimit limit(static_cast<rlim_t>(store->writerStats().fileEnd + 200));
+    for (int i = 0; i < 300; ++i) store->put("a", KvValue::textUtf8(large));
+    EXPECT_FALSE(store->waitForWrites());
+    EXPECT_EQ(store->rememberedFailures(), 0) << "nobody waits: nothing to remember";
+
+    // A flush that waits over failures still hears of them, however many settle meanwhile.
+    for (int i = 0; i < 100; ++i) store->put("a", KvValue::textUtf8(large));
+    auto waiting = store->flush();
+    for (int round = 0; round < 20; ++round) {
+      for (int i = 0; i < 10; ++i) store->put("a", KvValue::textUtf8(large));
+      EXPECT_FALSE(store->waitForWrites());
+    }
+    EXPECT_FALSE(testutil::await(std::move(waiting)));
+    EXPECT_EQ(store->rememberedFailures(), 0);
+  }
+  EXPECT_EQ(failed.count(), 600);
+  EXPECT_TRUE(store->failing());
+  store->put("b", KvValue::integer(1));
+  EXPECT_TRUE(testutil::await(store->flush())) << "earlier failures do not taint a later flush";
+  EXPECT_FALSE(store->failing());
+  EXPECT_EQ(store->value("a").toText(), QStringLiteral("old"));
 }

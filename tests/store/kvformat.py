@@ -87,6 +87,8 @@ SAMPLE = [
     ('big', (17, '-123456789012345678901234567890')),
     ('zoned', (18, (1700000000123, True))),
     (7, (4, 'integer key')),
+    ('7', (4, 'text key beside integer key 7')),
+    ('#7', (4, 'text key that looks like the name of integer key 7')),
     ('gone', (4, 'deleted below')),
     ('text', (4, 'grüße, 世界 🎬')),  # replaces the first version
     ('gone', None),
@@ -195,10 +197,14 @@ def read_entries(path):
         r.pos = 4
         try:
             kt = r.u8()
+            # Member names as the engine's dump writes them: integer key 3 is "#3", text key "3"
+            # stays "3", and a text key starting with "#" takes one more "#".
             if kt == 0:
-                key = str(r.u32())
+                key = '#%d' % r.u32()
             elif kt == 1:
                 key = r.take(r.u8()).decode('utf-8', 'replace')
+                if key.startswith('#'):
+                    key = '#' + key
             else:
                 raise Bad('Unsupported key type')
             if r.pos == len(r.data):

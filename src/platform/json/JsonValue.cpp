@@ -6,10 +6,11 @@
 #include <QVariant>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "shared/utils/JsonString.h"
 
 namespace json {
 
@@ -28,46 +29,6 @@ const Array& emptyArray() {
 const Object& emptyObject() {
   static const Object empty;
   return empty;
-}
-
-void appendEscaped(QByteArray& out, const QString& text) {
-  out.append('"');
-  const QByteArray utf8 = text.toUtf8();
-  for (char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"':
-        out.append("\\\"");
-        break;
-      case '\\':
-        out.append("\\\\");
-        break;
-      case '\n':
-        out.append("\\n");
-        break;
-      case '\r':
-        out.append("\\r");
-        break;
-      case '\t':
-        out.append("\\t");
-        break;
-      case '\b':
-        out.append("\\b");
-        break;
-      case '\f':
-        out.append("\\f");
-        break;
-      default:
-        if (u < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", u);
-          out.append(buf);
-        } else {
-          out.append(c);
-        }
-    }
-  }
-  out.append('"');
 }
 
 void write(QByteArray& out, const Value& value);
@@ -274,7 +235,7 @@ void write(QByteArray& out, const Value& value) {
       out.append(textForm(&value).toLatin1());
       return;
     case Value::Type::string:
-      appendEscaped(out, value.toString());
+      appendJsonString(out, value.toString().toUtf8());
       return;
     case Value::Type::array: {
       out.append('[');
@@ -293,7 +254,7 @@ void write(QByteArray& out, const Value& value) {
       for (const Member& member : value.toObject()) {
         if (!first) out.append(',');
         first = false;
-        appendEscaped(out, member.key);
+        appendJsonString(out, member.key.toUtf8());
         out.append(':');
         write(out, member.value);
       }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/kvstore/KvStore.h"
+#include "shared/utils/JsonString.h"
 
 namespace kvjson {
 
@@ -12,42 +13,7 @@ namespace {
 
 void appendString(QByteArray& out, const QByteArray& utf8) {
   // Invalid UTF-8 from a foreign file is replaced, so that the output stays valid JSON.
-  const QByteArray text = QString::fromUtf8(utf8).toUtf8();
-  out.reserve(out.size() + text.size() + 2);
-  out.append('"');
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out.append("\\\"");
-        break;
-      case '\\':
-        out.append("\\\\");
-        break;
-      case '\n':
-        out.append("\\n");
-        break;
-      case '\r':
-        out.append("\\r");
-        break;
-      case '\t':
-        out.append("\\t");
-        break;
-      case '\b':
-        out.append("\\b");
-        break;
-      case '\f':
-        out.append("\\f");
-        break;
-      default:
-        if (c < 0x20) {
-          out.append(QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0')).toLatin1());
-        } else {
-          out.append(ch);
-        }
-    }
-  }
-  out.append('"');
+  appendJsonString(out, QString::fromUtf8(utf8).toUtf8());
 }
 
 QByteArray doubleText(double d) {
@@ -136,13 +102,33 @@ QByteArray toJson(const KvValue& value) {
   return out;
 }
 
+QString keyName(const KvKey& key) {
+  if (key.isInteger()) return QLatin1Char('#') + QString::number(key.integerValue());
+  const QString text = key.toString();
+  return text.startsWith(QLatin1Char('#')) ? QLatin1Char('#') + text : text;
+}
+
+std::optional<KvKey> parseKeyName(const QString& name) {
+  if (!name.startsWith(QLatin1Char('#'))) return KvKey(name);
+  if (name.startsWith(QLatin1String("##"))) return KvKey(name.mid(1));
+  const QStringView digits = QStringView(name).mid(1);
+  if (digits.isEmpty() || digits.size() > 10) return std::nullopt;
+  quint64 value = 0;
+  for (QChar c : digits) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    value = value * 10 + static_cast<quint64>(c.unicode() - '0');
+  }
+  if (value > 0xFFFFFFFFull) return std::nullopt;
+  return KvKey::integer(static_cast<quint32>(value));
+}
+
 QByteArray dump(const KvStore& store) {
   QByteArray out("{");
   bool first = true;
   for (const KvKey& key : store.keys()) {
     out.append(first ? "\n  " : ",\n  ");
     first = false;
-    appendString(out, key.isInteger() ? QByteArray::number(key.integerValue()) : key.utf8());
+    appendString(out, keyName(key).toUtf8());
     out.append(": ");
     appendValue(out, store.value(key));
   }

@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QLoggingCategory>
+#include <QStringList>
 #include <algorithm>
 
 #include "platform/kvstore/KvCodec.h"
@@ -142,6 +143,9 @@ void KvStore::compact() {
 
 void KvStore::drain() {
   if (!m_writer) return;
+  const auto keepAlive = weak_from_this().lock();  // a listener below may close the store
+  const bool wasFailing = m_failing;
+  QStringList failures;
   for (KvWriter::Outcome& outcome : m_writer->takeOutcomes()) {
     if (outcome.kind != KvWriter::JobKind::compact) {
       // Outcomes arrive in queue order, so the settled write is the oldest pending one.
@@ -152,16 +156,30 @@ void KvStore::drain() {
       } else {
         cancelFront();
       }
+      m_failing = !outcome.ok;
     }
     if (!outcome.ok) {
       m_failedSeqs.append(outcome.seq);
       qCWarning(lcKvStore).noquote() << m_paths.name << outcome.error;
-      emit writeFailed(outcome.error);
+      failures.append(outcome.error);
     }
     if (!outcome.notice.isEmpty()) qCWarning(lcKvStore).noquote() << m_paths.name << outcome.notice;
     m_settledSeq = qMax(m_settledSeq, outcome.seq);
   }
   settleFlushWaiters(false);
+  forgetUnwatchedFailures();
+  // Listeners hear of the outcomes once the store is consistent again.
+  for (const QString& failure : failures) emit writeFailed(failure);
+  if (m_failing != wasFailing) emit failingChanged(m_failing);
+}
+
+void KvStore::forgetUnwatchedFailures() {
+  if (m_failedSeqs.isEmpty()) return;
+  // A waiting flush asks about the range after its `from`; anything at or below the lowest such
+  // start (everything, when nothing waits) can no longer be asked about.
+  quint64 oldest = m_lastSeq;
+  for (const auto& waiter : m_flushWaiters) oldest = qMin(oldest, waiter->from);
+  m_failedSeqs.removeIf([oldest](quint64 seq) { return seq <= oldest; });
 }
 
 void KvStore::settleFlushWaiters(bool all) {
@@ -234,11 +252,16 @@ QCoro::Task<bool> KvStore::flush() {
 
 bool KvStore::waitForWrites() {
   if (!m_writer) return true;  // closing wrote or reported everything
-  const quint64 from = m_settledSeq;
-  const quint64 target = m_lastSeq;
+  // Waits like a flush, so that the failures in its range are kept until it has its answer.
+  auto waiter = std::make_unique<FlushWaiter>();
+  waiter->from = m_settledSeq;
+  waiter->target = m_lastSeq;
+  waiter->promise.start();
+  QFuture<bool> done = waiter->promise.future();
+  m_flushWaiters.push_back(std::move(waiter));
   m_writer->waitIdle();
-  drain();
-  return settledWithoutFailure(from, target);
+  drain();  // settles the wait: every job up to its target has an outcome now
+  return done.isFinished() && done.resultCount() > 0 && done.result();
 }
 
 KvWriter::Stats KvStore::writerStats() {
@@ -258,5 +281,6 @@ void KvStore::close() {
   m_pending.clear();
   m_touches.clear();
   settleFlushWaiters(true);
+  m_failedSeqs.clear();
   KvEngine::forget(this);
 }

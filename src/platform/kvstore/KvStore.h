@@ -71,9 +71,17 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
   // File-side counters after the queued writes (waits for them).
   KvWriter::Stats writerStats();
 
+  // Whether the last write that reached its end failed (a full disk, for instance): true from a
+  // failed append or clear until a later one succeeds.
+  bool failing() const { return m_failing; }
+  // Failed writes still remembered for a flush that waits over them; none once no flush waits.
+  qsizetype rememberedFailures() const { return m_failedSeqs.size(); }
+
  signals:
   // An accepted write could not be appended; it has been undone in memory.
   void writeFailed(const QString& message);
+  // failing() changed.
+  void failingChanged(bool failing);
 
  private:
   friend class KvEngine;
@@ -95,6 +103,7 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
   void commitFront();
   void cancelFront();
   bool settledWithoutFailure(quint64 from, quint64 to) const;
+  void forgetUnwatchedFailures();
 
   KvPaths m_paths;
   std::unique_ptr<KvFile> m_lock;
@@ -107,7 +116,9 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
   quint64 m_settledSeq = 0;  // last job whose outcome was taken
   std::deque<Pending> m_pending;
   QHash<KvKey, int> m_touches;  // pending changes per key
+  // Failed jobs that a waiting flush may still ask about; dropped once no flush range holds them.
   QList<quint64> m_failedSeqs;
+  bool m_failing = false;
 
   // flush() calls waiting for their writes; completed by drain(), close() or the destructor.
   struct FlushWaiter {

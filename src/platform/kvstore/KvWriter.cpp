@@ -21,6 +21,7 @@ KvWriter::KvWriter(const KvPaths& paths, std::unique_ptr<KvFile> data, QHash<KvK
       m_superseded(superseded),
       m_end(end),
       m_notify(std::move(notify)) {
+  for (const KvSlot& slot : m_layout) m_liveBytes += slot.length;
   publishStats();
   m_thread = std::thread([this] { run(); });
 }
@@ -31,6 +32,10 @@ KvWriter::~KvWriter() {
 
 bool KvWriter::needsCompaction(quint64 superseded, qsizetype live) {
   return superseded > 60 && (live == 0 || static_cast<double>(superseded) / static_cast<double>(live) > 0.15);
+}
+
+bool KvWriter::needsCompactionForSpace(qint64 deadBytes, qint64 liveBytes) {
+  return deadBytes > kDeadBytesFloor && deadBytes > liveBytes;
 }
 
 void KvWriter::enqueue(Job job) {
@@ -68,7 +73,7 @@ KvWriter::Stats KvWriter::stats() {
 
 void KvWriter::publishStats() {
   std::lock_guard lock(m_mutex);
-  m_stats = Stats{m_end, m_superseded, m_layout.size(), m_compactions};
+  m_stats = Stats{m_end, m_superseded, m_layout.size(), m_liveBytes, m_compactions, m_failedCompactions};
 }
 
 void KvWriter::run() {
@@ -173,29 +178,39 @@ std::vector<KvWriter::Outcome> KvWriter::appendGroup(std::vector<Job>& jobs) {
   for (const Job& job : jobs) {
     for (const auto& [key, value] : job.frames) {
       const quint32 length = lengths[frame++];
-      if (value) {
-        auto it = m_layout.find(key);
-        if (it != m_layout.end()) {
-          *it = KvSlot{offset, length};
-          ++m_superseded;
-        } else {
-          m_layout.insert(key, KvSlot{offset, length});
-        }
-      } else if (m_layout.remove(key) > 0) {
+      auto it = m_layout.find(key);
+      if (it != m_layout.end()) {
+        m_liveBytes -= it->length;
         ++m_superseded;
+        if (value) {
+          *it = KvSlot{offset, length};
+          m_liveBytes += length;
+        } else {
+          m_layout.erase(it);
+        }
+      } else if (value) {
+        m_layout.insert(key, KvSlot{offset, length});
+        m_liveBytes += length;
       }
       offset += length;
     }
-    // The rule is checked after every write; a write in the middle of a group that crosses it has
-    // the compaction run right after the group (compacting sooner would drop its later frames).
-    compactionDue = compactionDue || needsCompaction(m_superseded, m_layout.size());
+    // The rules are checked after every write; a write in the middle of a group that crosses one
+    // has the compaction run right after the group (compacting sooner would drop its later frames).
+    compactionDue = compactionDue || needsCompaction(m_superseded, m_layout.size()) ||
+                    needsCompactionForSpace(offset - m_liveBytes, m_liveBytes);
   }
   m_end = offset;
-  if (compactionDue) {
-    QString error;
-    if (!compact(&error)) outcomes.back().notice = error;
-  }
+  if (compactionDue) compactIfDue(static_cast<int>(jobs.size()), outcomes.back());
   return outcomes;
+}
+
+void KvWriter::compactIfDue(int appends, Outcome& last) {
+  if (m_compactionHold > 0) {
+    m_compactionHold = qMax(0, m_compactionHold - appends);
+    return;
+  }
+  QString error;
+  if (!compact(&error)) last.notice = error;
 }
 
 bool KvWriter::clear(QString* error) {
@@ -205,11 +220,30 @@ bool KvWriter::clear(QString* error) {
   }
   m_layout.clear();
   m_end = 0;
+  m_liveBytes = 0;
   m_superseded = 0;
+  m_failuresInARow = 0;
+  m_compactionHold = 0;
   return true;
 }
 
 bool KvWriter::compact(QString* error) {
+  if (rewrite(error)) {
+    ++m_compactions;
+    m_failuresInARow = 0;
+    m_compactionHold = 0;
+    return true;
+  }
+  // A compaction fails mostly for want of space, and trying again at once would only fill the
+  // disk once more: the next automatic attempt waits for longer after every failure.
+  ++m_failedCompactions;
+  m_failuresInARow = qMin(m_failuresInARow + 1, 30);
+  m_compactionHold =
+      static_cast<int>(qMin<qint64>(qint64(kCompactionRetryAppends) << (m_failuresInARow - 1), kCompactionRetryCap));
+  return false;
+}
+
+bool KvWriter::rewrite(QString* error) {
   if (m_broken || !m_data || !m_data->isOpen()) {
     *error = QStringLiteral("Could not compact box: its file is not open.");
     return false;
@@ -220,10 +254,15 @@ bool KvWriter::compact(QString* error) {
   std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.second.offset < b.second.offset; });
 
   KvFile out;
-  if (!out.open(m_paths.compaction, true, true)) {
-    *error = QStringLiteral("Could not compact box: ") + out.errorString();
+  // A compaction file that is not complete is removed at once: on a full disk, the space it holds
+  // is what the next appends need.
+  const auto fail = [&](const QString& why) {
+    *error = QStringLiteral("Could not compact box: ") + why;
+    out.close();
+    QFile::remove(m_paths.compaction);
     return false;
-  }
+  };
+  if (!out.open(m_paths.compaction, true, true)) return fail(out.errorString());
   // Frames are copied byte for byte through a fixed buffer; a frame may span several refills.
   QByteArray buffer(kCompactionBuffer, Qt::Uninitialized);
   qint64 filled = 0;
@@ -238,25 +277,15 @@ bool KvWriter::compact(QString* error) {
   for (const auto& [key, slot] : live) {
     qint64 done = 0;
     while (done < slot.length) {
-      if (filled == kCompactionBuffer && !drain()) {
-        *error = QStringLiteral("Could not compact box: ") + out.errorString();
-        return false;  // the compaction file stays behind; the next open removes it
-      }
+      if (filled == kCompactionBuffer && !drain()) return fail(out.errorString());
       const qint64 want = qMin<qint64>(slot.length - done, kCompactionBuffer - filled);
       const qint64 got = m_data->readAt(slot.offset + done, buffer.data() + filled, want);
-      if (got != want) {
-        *error = got < 0 ? QStringLiteral("Could not compact box: ") + m_data->errorString()
-                         : QStringLiteral("Could not compact box: Unexpected EOF.");
-        return false;
-      }
+      if (got != want) return fail(got < 0 ? m_data->errorString() : QStringLiteral("Unexpected EOF."));
       filled += got;
       done += got;
     }
   }
-  if (!drain() || !out.sync()) {
-    *error = QStringLiteral("Could not compact box: ") + out.errorString();
-    return false;
-  }
+  if (!drain() || !out.sync()) return fail(out.errorString());
   out.close();
 
   // The compaction file is complete and on disk; only now does it replace the data file.
@@ -269,10 +298,7 @@ bool KvWriter::compact(QString* error) {
     *error = QStringLiteral("Could not compact box: ") + m_data->errorString();
     return false;
   }
-  if (!moved) {
-    *error = QStringLiteral("Could not compact box: ") + moveError;
-    return false;
-  }
+  if (!moved) return fail(moveError);
   qint64 offset = 0;
   for (const auto& [key, slot] : live) {
     m_layout[key] = KvSlot{offset, slot.length};
@@ -280,6 +306,5 @@ bool KvWriter::compact(QString* error) {
   }
   m_end = offset;
   m_superseded = 0;
-  ++m_compactions;
   return true;
 }

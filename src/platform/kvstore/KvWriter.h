@@ -41,7 +41,9 @@ class KvWriter {
     qint64 fileEnd = 0;
     quint64 superseded = 0;
     qsizetype liveFrames = 0;
+    qint64 liveBytes = 0;  // bytes of the live frames; the rest of the file is dead
     int compactions = 0;
+    int failedCompactions = 0;
   };
 
   // `notify` is called on the writer thread whenever outcomes are ready to be taken.
@@ -58,6 +60,15 @@ class KvWriter {
 
   // The compaction rule: more than 60 superseded frames and more than 15 % of the live keys.
   static bool needsCompaction(quint64 superseded, qsizetype live);
+  // The same for frame sizes: a few large values rewritten often supersede few frames but many
+  // bytes. Dead bytes above both the floor and the live bytes call for a compaction.
+  static bool needsCompactionForSpace(qint64 deadBytes, qint64 liveBytes);
+  static constexpr qint64 kDeadBytesFloor = 1 << 20;
+
+  // After an automatic compaction fails (a full disk, most likely), the next automatic attempt
+  // waits for this many further appends, doubled after every further failure up to the cap.
+  static constexpr int kCompactionRetryAppends = 32;
+  static constexpr int kCompactionRetryCap = 4096;
 
   static constexpr size_t kMaxGroupedJobs = 4096;
 
@@ -67,7 +78,11 @@ class KvWriter {
   // Appends consecutive jobs with one write; each still gets its own outcome.
   std::vector<Outcome> appendGroup(std::vector<Job>& jobs);
   bool clear(QString* error);
+  // Compacts and keeps the count of failures that holds back the next automatic attempt.
   bool compact(QString* error);
+  bool rewrite(QString* error);
+  // An automatic compaction after appends, unless a recent failure holds it back.
+  void compactIfDue(int appends, Outcome& last);
   void publishStats();
 
   const KvPaths m_paths;
@@ -75,7 +90,11 @@ class KvWriter {
   QHash<KvKey, KvSlot> m_layout;   // writer thread only
   quint64 m_superseded;            // writer thread only
   qint64 m_end;                    // writer thread only
+  qint64 m_liveBytes = 0;          // writer thread only: sum of the layout's frame lengths
   int m_compactions = 0;           // writer thread only
+  int m_failedCompactions = 0;     // writer thread only
+  int m_failuresInARow = 0;        // writer thread only: failed compactions since the last success
+  int m_compactionHold = 0;        // writer thread only: appends before the next automatic attempt
   bool m_broken = false;           // the data file could not be reopened after a compaction
   std::function<void()> m_notify;
 
