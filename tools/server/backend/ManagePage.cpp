@@ -10,7 +10,6 @@ using serverutil::htmlEscape;
 
 namespace {
 
-constexpr std::size_t kMaxSessions = 20000;
 const char* const kBase = "/manage/playlists/";
 
 const char* const kStyle = R"(
@@ -123,12 +122,22 @@ void ManagePage::install(httplib::Server& server) {
   server.Get("/", [](const Request&, Response& res) { redirect(res, kBase); });
 }
 
+std::size_t ManagePage::sessionCount() {
+  std::lock_guard lock(m_mutex);
+  return m_sessions.size();
+}
+
+std::size_t ManagePage::signInRecordCount() {
+  std::lock_guard lock(m_mutex);
+  return m_failures.size();
+}
+
 std::string ManagePage::newSession(Response& res, qint64 deviceRow, const QString& mac) {
   const auto now = std::chrono::steady_clock::now();
   std::string token = serverutil::randomHex(32);
-  if (m_sessions.size() >= kMaxSessions) {
+  if (m_sessions.size() >= m_settings.maxSessions) {
     std::erase_if(m_sessions, [&](const auto& entry) { return now - entry.second.seen > kSessionLifetime; });
-    if (m_sessions.size() >= kMaxSessions) {
+    if (m_sessions.size() >= m_settings.maxSessions) {
       std::erase_if(m_sessions, [](const auto& entry) { return entry.second.deviceRow == 0; });
     }
   }
@@ -207,7 +216,7 @@ void ManagePage::login(const Request& req, Response& res) {
   std::lock_guard lock(m_mutex);
   if (!device) {
     ++m_failures[mac].count;
-    if (m_failures.size() > kMaxSessions) m_failures.clear();
+    if (m_failures.size() > m_settings.maxSignInRecords) m_failures.clear();
     return renderLogin(res, 401, post->second,
                        QStringLiteral("No device matches this MAC address and device key. Check both values on the "
                                       "player's playlist page."),

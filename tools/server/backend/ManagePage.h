@@ -23,6 +23,10 @@ class ManagePage {
 
   void install(httplib::Server& server);
 
+  // Sizes of the two tables, for tests and diagnostics.
+  std::size_t sessionCount();
+  std::size_t signInRecordCount();
+
   static constexpr const char* kCookie = "nv_session";
   static constexpr int kMaxFailures = 10;  // failed sign-ins per MAC address within kFailureWindow
   static constexpr std::chrono::minutes kFailureWindow{15};
