@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -303,6 +304,20 @@ TEST_F(ManagePageTest, RepeatedWrongKeysLockTheAddressForAWhile) {
 
 TEST_F(ManagePageTest, ParallelWrongKeysNeverPassTheLimit) {
   BusyCores busy;
+  // The database busy with writes meanwhile, so sign-ins wait for their key lookup with many others.
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    BackendStore& store = m_backend.server->store();
+    const auto device = store.deviceById(QStringLiteral("norvane_page"));
+    while (device && !stop) {
+      if (auto added = store.addPlaylist(device->row, QStringLiteral("Busy"), QStringLiteral("http://b.test/"), false))
+        store.deletePlaylist(device->row, added->id);
+    }
+  });
+  const auto stopWriter = qScopeGuard([&] {
+    stop = true;
+    writer.join();
+  });
   struct Case {
     const char* what;
     int sessions;
@@ -347,8 +362,8 @@ TEST_F(ManagePageSmallTablesTest, SignInRecordsStayBoundedAndLocksHoldWhenTheTab
   for (int t = 0; t < 6; ++t) {
     senders.emplace_back([&, t] {
       for (int i = 0; i < 10; ++i) {
-        const std::string mac = QStringLiteral("02:00:00:00:%1:%2").arg(t, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0'))
-                                    .toStdString();
+        const std::string mac =
+            QStringLiteral("02:00:00:00:%1:%2").arg(t, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0')).toStdString();
         const auto statuses = signInBurst(m_backend.port, {form[size_t(i) % form.size()]}, mac, "123456", 1, 1);
         if (statuses.count(401) != 1) ++unexpected;
       }
