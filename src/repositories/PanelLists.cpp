@@ -108,9 +108,11 @@ Built<T> buildList(json::Parser& parser, QByteArray text, bool fromNetwork, bool
   if (!built.ok) built.records.clear();
   if (fromNetwork) {
     bool nonEmptyList = built.ok && count > 0;
+    // A list that was read up to a bad element is still worth caching when the whole text is valid
+    // JSON; that is checked by reading it through, not by building it (hundreds of megabytes for a
+    // large list).
     if (!built.ok && (status == json::Parser::ListStatus::notObject || status == json::Parser::ListStatus::stopped)) {
-      const auto whole = parser.parse(text);
-      nonEmptyList = whole && whole->isArray() && !whole->toArray().empty();
+      nonEmptyList = parser.isNonEmptyArray(text);
     }
     if (nonEmptyList) built.toStore = text;
   }

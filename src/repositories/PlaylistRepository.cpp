@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QUrl>
+#include <QtNumeric>
 #include <cmath>
 
 #include "platform/json/JsonParser.h"
@@ -173,7 +174,11 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
     timestamp = timestampNow->toInt64();
   } else if (timestampNow->isReal()) {
     const double value = timestampNow->toDouble();
-    if (!std::isfinite(value) || value != std::floor(value)) return std::nullopt;
+    // Only a whole number that 64 bits hold converts; converting any other real is undefined.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (!std::isfinite(value) || value != std::floor(value) || value < -kTwoTo63 || value >= kTwoTo63) {
+      return std::nullopt;
+    }
     timestamp = static_cast<qint64>(value);
   } else if (timestampNow->isString()) {
     bool ok = false;
@@ -182,7 +187,10 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
   } else {
     return std::nullopt;
   }
-  return timestamp - wallClock.toSecsSinceEpoch();
+  qint64 offset = 0;
+  // A clock so far off that the difference does not fit cannot be read either.
+  if (qSubOverflow(timestamp, wallClock.toSecsSinceEpoch(), &offset)) return std::nullopt;
+  return offset;
 }
 
 bool PlaylistRepository::isUpdateAvailable(const QString& latestVersion, const QString& appVersion) {

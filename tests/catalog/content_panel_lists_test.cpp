@@ -3,8 +3,39 @@
 // fromJson) on objects with every kind of value in every field.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "platform/json/JsonParser.h"
 #include "repositories/PanelLists.h"
+
+// Counts the allocations of the calling thread through operator new while counting is on: a JSON
+// tree allocates for every array and object in it, so a decision that builds one shows here.
+namespace {
+thread_local bool t_counting = false;
+thread_local long t_allocations = 0;
+
+struct CountAllocations {
+  CountAllocations() {
+    t_allocations = 0;
+    t_counting = true;
+  }
+  ~CountAllocations() { t_counting = false; }
+  long count() const { return t_allocations; }
+};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (t_counting) ++t_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -189,4 +220,65 @@ TEST(PanelLists, WhatIsWorthCaching) {
   }
   // The channel list takes no JSON text.
   EXPECT_FALSE(panel::buildChannels(parser, R"("[{\"stream_id\":1}]")", true, {}).ok);
+}
+
+TEST(PanelLists, ABadItemInALargeListIsCachedWithoutBuildingTheList) {
+  // The bad item first: no record is built, so what remains is the decision whether to cache.
+  QByteArray text = R"([{"stream_id":1,"stream_icon":5})";
+  for (int i = 0; i < 20000; ++i) {
+    text += R"(,{"stream_id":)" + QByteArray::number(i) +
+            R"(,"name":"Movie","category_id":"3","info":{"cast":["a","b"],"crew":{"x":[1,2.5,null]}}})";
+  }
+  text += ']';
+  json::Parser parser;
+  long allocations = 0;
+  panel::Built<ContentPtr> built;
+  {
+    CountAllocations counter;
+    built = panel::buildContents(parser, text, true, true, {});
+    allocations = counter.count();
+  }
+  EXPECT_FALSE(built.ok);
+  ASSERT_TRUE(built.toStore.has_value()) << "a whole list from the panel is still cached";
+  EXPECT_EQ(built.toStore->size(), text.size());
+  EXPECT_LT(allocations, 1000) << "the list was built to decide whether it is empty";
+}
+
+TEST(PanelLists, NonEmptyArrayCheckAgreesWithAFullParse) {
+  const char* const texts[] = {
+      "[1]",
+      "[]",
+      " [ ] ",
+      "[[]]",
+      "[{}]",
+      "[1,]",
+      "[1] x",
+      "[1][2]",
+      "{}",
+      "\"[1]\"",
+      "1",
+      "",
+      "[",
+      R"([{"a":1},{"b":nul}])",
+      R"([{"a":1},{"b":tru}])",
+      R"(["\u00zz"])",
+      R"(["ok\n"])",
+      R"([{"\u0041":1}])",
+      R"([{"\uzzzz":1}])",
+      "[123456789012345678901234567890]",
+      "[-]",
+      "[1e5,-0.5,1E-3]",
+      "[01]",
+      "[1.]",
+      R"([{"a":[1,{"b":[true,false,null,"x"]}]}])",
+      R"([{"a":[1,{"b":[true,false,null,"x"]}]])",
+      "[\"\xff\"]",
+  };
+  json::Parser parser;
+  for (const char* t : texts) {
+    const QByteArray text(t);
+    const auto whole = parser.parse(text);
+    const bool expected = whole && whole->isArray() && !whole->toArray().empty();
+    EXPECT_EQ(parser.isNonEmptyArray(text), expected) << t;
+  }
 }

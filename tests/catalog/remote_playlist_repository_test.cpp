@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <limits>
 
 #include "TestServers.h"
 #include "TestUtil.h"
@@ -323,6 +324,36 @@ TEST_F(RemotePlaylistRepositoryTest, PanelLoginFailures) {
   m_panel.answerGarbage({}, 1);
   EXPECT_FALSE(run(m_repo.requestPanelLogin(good)).has_value());
   EXPECT_TRUE(run(m_repo.requestPanelLogin(good)).has_value());
+}
+
+TEST(RemotePlaylistRepository, PanelClockOutsideWholeSecondsFailsTheLogin) {
+  const QString wall = QStringLiteral("2024-03-05 20:00:00");
+  const qint64 wallSeconds = QDateTime::fromString(wall, QStringLiteral("yyyy-MM-dd HH:mm:ss")).toSecsSinceEpoch();
+  const qint64 max = std::numeric_limits<qint64>::max();
+  const qint64 min = std::numeric_limits<qint64>::min();
+  struct Case {
+    const char* what;
+    QString timeNow;
+    json::Value timestamp;
+    std::optional<qint64> offset;
+  };
+  const Case cases[] = {
+      {"a real too large for 64 bits", wall, json::Value(1e300), std::nullopt},
+      {"2 to the 63rd as a real", wall, json::Value(9223372036854775808.0), std::nullopt},
+      {"a real too small for 64 bits", wall, json::Value(-1e19), std::nullopt},
+      {"the largest real below 2 to the 63rd", wall, json::Value(9223372036854774784.0),
+       qint64(9223372036854774784LL) - wallSeconds},
+      {"minus 2 to the 63rd as a real, less the clock", wall, json::Value(-9223372036854775808.0), std::nullopt},
+      {"the largest integer less a clock before 1970", QStringLiteral("1900-01-01 00:00:00"), json::Value(max),
+       std::nullopt},
+      {"the smallest integer less a clock after 1970", wall, json::Value(min), std::nullopt},
+      {"digits of the smallest integer", wall, json::Value(QString::number(min)), std::nullopt},
+      {"an integer beyond 64 bits", wall, json::Value::unsignedInteger(quint64(max) + 1), std::nullopt},
+      {"a whole real", wall, json::Value(double(wallSeconds + 60)), 60},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaylistRepository::panelTimeOffset(c.timeNow, &c.timestamp), c.offset) << c.what;
+  }
 }
 
 TEST(RemotePlaylistRepository, UpdateAvailableComparesDigits) {

@@ -4,6 +4,11 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "servers/ServerTestSupport.h"
 #include "support/TestUtil.h"
@@ -50,6 +55,59 @@ class Browser {
   std::string m_csrf;
 };
 
+// Threads that keep both cores busy while they live, so that parallel requests interleave as on a
+// loaded machine.
+class BusyCores {
+ public:
+  BusyCores() {
+    for (int i = 0; i < 2; ++i) {
+      m_threads.emplace_back([this] {
+        volatile unsigned sink = 0;
+        while (!m_stop.load(std::memory_order_relaxed)) sink = sink + 1;
+      });
+    }
+  }
+  ~BusyCores() {
+    m_stop = true;
+    for (auto& t : m_threads) t.join();
+  }
+
+ private:
+  std::atomic<bool> m_stop{false};
+  std::vector<std::thread> m_threads;
+};
+
+// One sign-in form as a session holds it: its cookie and its form token.
+struct FormSession {
+  std::string cookie;
+  std::string csrf;
+};
+
+// `total` sign-in posts of `mac` with `key`, sent at once from `threads` threads, each on its own
+// connection; post i uses sessions[i % sessions.size()]. Gives how many answers had each status.
+std::map<int, int> signInBurst(int port, const std::vector<FormSession>& sessions, const std::string& mac,
+                               const std::string& key, int total, int threads = 12) {
+  std::mutex mutex;
+  std::map<int, int> statuses;
+  std::atomic<int> next{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    workers.emplace_back([&] {
+      httplib::Client client("127.0.0.1", port);
+      client.set_read_timeout(30, 0);
+      for (int i = next++; i < total; i = next++) {
+        const FormSession& s = sessions[size_t(i) % sessions.size()];
+        const auto r = client.Post("/manage/playlists/login", httplib::Headers{{"Cookie", s.cookie}},
+                                   httplib::Params{{"csrf", s.csrf}, {"mac", mac}, {"key", key}});
+        std::lock_guard lock(mutex);
+        ++statuses[r ? r->status : -1];
+      }
+    });
+  }
+  for (auto& w : workers) w.join();
+  return statuses;
+}
+
 class ManagePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,14 +115,33 @@ class ManagePageTest : public ::testing::Test {
     settings.dataFolder = freshFolder(QStringLiteral("manage"));
     settings.demoPlaylistUrl = QStringLiteral("http://127.0.0.1:8471/get.php?username=demo&password=x");
     settings.starterPlaylists = {{QStringLiteral("Starter"), QStringLiteral("http://127.0.0.1:8471/list.m3u")}};
+    adjust(settings);
     m_backend = startBackend(settings);
-    const QJsonObject answer =
-        unscramble(postScrambled(m_backend.apiUrl() + "authenticate", authPayload("norvane_page")))
-            .value_or(QJsonObject());
-    m_mac = answer.value("mac_address").toString().toStdString();
-    m_key = answer.value("device_key").toString().toStdString();
+    std::tie(m_mac, m_key) = registerDevice(QStringLiteral("norvane_page"));
     ASSERT_FALSE(m_mac.empty());
   }
+
+  virtual void adjust(BackendSettings&) {}
+
+  // MAC address and device key of a device, created at its first authentication.
+  std::pair<std::string, std::string> registerDevice(const QString& deviceId) {
+    const QJsonObject answer =
+        unscramble(postScrambled(m_backend.apiUrl() + "authenticate", authPayload(deviceId))).value_or(QJsonObject());
+    return {answer.value("mac_address").toString().toStdString(), answer.value("device_key").toString().toStdString()};
+  }
+
+  // The sign-in forms of `count` fresh visitors.
+  std::vector<FormSession> visitors(int count) {
+    std::vector<FormSession> out;
+    for (int i = 0; i < count; ++i) {
+      Browser browser(m_backend.port);
+      browser.get("/manage/playlists/");
+      out.push_back({browser.cookie(), browser.csrf()});
+    }
+    return out;
+  }
+
+  static std::string wrongKeyFor(const std::string& key) { return key == "000000" ? "000001" : "000000"; }
 
   // A browser signed in to the test device.
   Browser signedIn() {
@@ -223,6 +300,108 @@ TEST_F(ManagePageTest, RepeatedWrongKeysLockTheAddressForAWhile) {
   auto locked = browser.post("/manage/playlists/login", {{"mac", m_mac}, {"key", m_key}});
   EXPECT_EQ(locked->status, 429) << "even the right key waits";
   EXPECT_EQ(locked->body.find("Starter"), std::string::npos);
+}
+
+TEST_F(ManagePageTest, ParallelWrongKeysNeverPassTheLimit) {
+  BusyCores busy;
+  // The database busy with writes meanwhile, so sign-ins wait for their key lookup with many others.
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    BackendStore& store = m_backend.server->store();
+    const auto device = store.deviceById(QStringLiteral("norvane_page"));
+    while (device && !stop) {
+      if (auto added = store.addPlaylist(device->row, QStringLiteral("Busy"), QStringLiteral("http://b.test/"), false))
+        store.deletePlaylist(device->row, added->id);
+    }
+  });
+  const auto stopWriter = qScopeGuard([&] {
+    stop = true;
+    writer.join();
+  });
+  struct Case {
+    const char* what;
+    int sessions;
+  };
+  for (const Case& c : {Case{"one visitor", 1}, Case{"many visitors", 24}}) {
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(std::string(c.what) + " round " + std::to_string(round));
+      const auto [mac, key] = registerDevice(QStringLiteral("burst_%1_%2").arg(c.sessions).arg(round));
+      ASSERT_FALSE(mac.empty());
+      const auto statuses = signInBurst(m_backend.port, visitors(c.sessions), mac, wrongKeyFor(key), 48);
+      EXPECT_EQ(statuses.count(401) ? statuses.at(401) : 0, ManagePage::kMaxFailures) << "wrong keys checked";
+      EXPECT_EQ(statuses.count(429) ? statuses.at(429) : 0, 48 - ManagePage::kMaxFailures) << "refused unchecked";
+      Browser owner(m_backend.port);
+      owner.get("/manage/playlists/");
+      EXPECT_EQ(owner.post("/manage/playlists/login", {{"mac", mac}, {"key", key}})->status, 429)
+          << "the right key waits too";
+    }
+  }
+}
+
+// Tables small enough to fill: sessions and sign-in records are bounded, and filling them never
+// ends a lock or a recently used signed-in session.
+class ManagePageSmallTablesTest : public ManagePageTest {
+ protected:
+  static constexpr std::size_t kSessions = 6;
+  static constexpr std::size_t kRecords = 8;
+  void adjust(BackendSettings& settings) override {
+    settings.maxSessions = kSessions;
+    settings.maxSignInRecords = kRecords;
+  }
+};
+
+TEST_F(ManagePageSmallTablesTest, SignInRecordsStayBoundedAndLocksHoldWhenTheTableFills) {
+  BusyCores busy;
+  const auto form = visitors(4);
+  ASSERT_EQ(signInBurst(m_backend.port, form, m_mac, wrongKeyFor(m_key), ManagePage::kMaxFailures)[401],
+            ManagePage::kMaxFailures);
+
+  // Wrong sign-ins for many other addresses from many visitors: older unlocked records make room.
+  std::vector<std::thread> senders;
+  std::atomic<int> unexpected{0};
+  for (int t = 0; t < 6; ++t) {
+    senders.emplace_back([&, t] {
+      for (int i = 0; i < 10; ++i) {
+        const std::string mac =
+            QStringLiteral("02:00:00:00:%1:%2").arg(t, 2, 10, QChar('0')).arg(i, 2, 10, QChar('0')).toStdString();
+        const auto statuses = signInBurst(m_backend.port, {form[size_t(i) % form.size()]}, mac, "123456", 1, 1);
+        if (statuses.count(401) != 1) ++unexpected;
+      }
+    });
+  }
+  for (auto& s : senders) s.join();
+  EXPECT_EQ(unexpected, 0) << "a table with room for an unlocked record takes every new address";
+  EXPECT_LE(m_backend.server->page().signInRecordCount(), kRecords);
+  EXPECT_EQ(signInBurst(m_backend.port, form, m_mac, m_key, 1)[429], 1) << "the lock survived the flood";
+
+  // Locks fill every place: a new address is refused unchecked rather than guessed at uncounted.
+  for (std::size_t n = 1; n < kRecords; ++n) {
+    const std::string mac = "02:00:00:00:FF:" + std::to_string(10 + n);
+    signInBurst(m_backend.port, form, mac, "123456", ManagePage::kMaxFailures);
+  }
+  EXPECT_EQ(m_backend.server->page().signInRecordCount(), kRecords);
+  EXPECT_EQ(signInBurst(m_backend.port, form, "02:00:00:00:FF:99", "123456", 3)[429], 3);
+  EXPECT_EQ(signInBurst(m_backend.port, form, m_mac, m_key, 1)[429], 1);
+}
+
+TEST_F(ManagePageSmallTablesTest, SessionsStayWithinTheCapAndActiveSignInsOutliveAFlood) {
+  std::vector<Browser> signedIn;
+  for (std::size_t i = 0; i < 2 * kSessions; ++i) {
+    signedIn.push_back(ManagePageTest::signedIn());
+    EXPECT_LE(m_backend.server->page().sessionCount(), kSessions);
+  }
+  // Anonymous visitors by the dozen; the signed-in browser in use keeps its session.
+  Browser& current = signedIn.back();
+  for (int i = 0; i < 5 * int(kSessions); ++i) {
+    Browser(m_backend.port).get("/manage/playlists/");
+    if (i % 4 == 0) {
+      const auto page = current.get("/manage/playlists/");
+      ASSERT_NE(page->body.find("Starter"), std::string::npos) << "still signed in after " << i << " visitors";
+    }
+    EXPECT_LE(m_backend.server->page().sessionCount(), kSessions);
+  }
+  // The least recently used signed-in session made room: its browser is back at the sign-in form.
+  EXPECT_NE(signedIn.front().get("/manage/playlists/")->body.find("Mac Address"), std::string::npos);
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ struct Parser::Impl {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   }
 
-  // Builds the Value of the current element (a value or the document root).
+  // Reads the current element (a value or the document root) through, checking all of it as
+  // parse() does; builds its Value into `out` unless `out` is null (then nothing is built).
   template <class Node>
-  simdjson::error_code materialise(Node& node, Value& out, StringArena* arena) {
+  simdjson::error_code materialise(Node& node, Value* out, StringArena* arena) {
     od::json_type type;
     if (auto error = node.type().get(type)) return error;
     switch (type) {
@@ -49,19 +50,19 @@ struct Parser::Impl {
         bool isNull = false;
         if (auto error = node.is_null().get(isNull)) return error;
         if (!isNull) return simdjson::INCORRECT_TYPE;
-        out = Value();
+        if (out) *out = Value();
         return simdjson::SUCCESS;
       }
       case od::json_type::boolean: {
         bool b = false;
         if (auto error = node.get_bool().get(b)) return error;
-        out = Value(b);
+        if (out) *out = Value(b);
         return simdjson::SUCCESS;
       }
       case od::json_type::string: {
         std::string_view s;
         if (auto error = node.get_string().get(s)) return error;
-        out = Value(string(s, arena));
+        if (out) *out = Value(string(s, arena));
         return simdjson::SUCCESS;
       }
       case od::json_type::number:
@@ -73,11 +74,15 @@ struct Parser::Impl {
         for (auto element : array) {
           od::value v;
           if (auto error = element.get(v)) return error;
+          if (!out) {
+            if (auto error = materialise(v, nullptr, nullptr)) return error;
+            continue;
+          }
           Value made;
-          if (auto error = materialise(v, made, nullptr)) return error;
+          if (auto error = materialise(v, &made, nullptr)) return error;
           elements.push_back(std::move(made));
         }
-        out = Value(std::move(elements));
+        if (out) *out = Value(std::move(elements));
         return simdjson::SUCCESS;
       }
       case od::json_type::object: {
@@ -87,13 +92,17 @@ struct Parser::Impl {
         for (auto field : object) {
           std::string_view key;
           if (auto error = field.unescaped_key().get(key)) return error;
-          Member member{QString::fromUtf8(key.data(), qsizetype(key.size())), Value()};
           od::value v;
           if (auto error = field.value().get(v)) return error;
-          if (auto error = materialise(v, member.value, nullptr)) return error;
+          if (!out) {
+            if (auto error = materialise(v, nullptr, nullptr)) return error;
+            continue;
+          }
+          Member member{QString::fromUtf8(key.data(), qsizetype(key.size())), Value()};
+          if (auto error = materialise(v, &member.value, nullptr)) return error;
           members.push_back(std::move(member));
         }
-        out = Value(std::move(members));
+        if (out) *out = Value(std::move(members));
         return simdjson::SUCCESS;
       }
     }
@@ -101,20 +110,20 @@ struct Parser::Impl {
   }
 
   template <class Node>
-  simdjson::error_code number(Node& node, Value& out) {
+  simdjson::error_code number(Node& node, Value* out) {
     od::number_type kind;
     if (auto error = node.get_number_type().get(kind)) return error;
     switch (kind) {
       case od::number_type::signed_integer: {
         int64_t i = 0;
         if (auto error = node.get_int64().get(i)) return error;
-        out = Value(qint64(i));
+        if (out) *out = Value(qint64(i));
         return simdjson::SUCCESS;
       }
       case od::number_type::unsigned_integer: {
         uint64_t u = 0;
         if (!node.get_uint64().get(u)) {
-          out = Value::unsignedInteger(u);
+          if (out) *out = Value::unsignedInteger(u);
           return simdjson::SUCCESS;
         }
         // Beyond 64 bits: keep the digits as written.
@@ -123,13 +132,13 @@ struct Parser::Impl {
         size_t end = 0;
         while (end < token.size() && token[end] >= '0' && token[end] <= '9') ++end;
         if (end == 0) return simdjson::NUMBER_ERROR;
-        out = Value::bigInteger(QString::fromLatin1(token.data(), qsizetype(end)));
+        if (out) *out = Value::bigInteger(QString::fromLatin1(token.data(), qsizetype(end)));
         return simdjson::SUCCESS;
       }
       case od::number_type::floating_point_number: {
         double d = 0;
         if (auto error = node.get_double().get(d)) return error;
-        out = Value(d);
+        if (out) *out = Value(d);
         return simdjson::SUCCESS;
       }
     }
@@ -159,9 +168,25 @@ std::optional<Value> Parser::parse(const QByteArray& text) {
   od::document doc;
   if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return std::nullopt;
   Value out;
-  if (m_impl->materialise(doc, out, nullptr)) return std::nullopt;
+  if (m_impl->materialise(doc, &out, nullptr)) return std::nullopt;
   if (!Impl::atEnd(doc)) return std::nullopt;
   return out;
+}
+
+bool Parser::isNonEmptyArray(const QByteArray& text) {
+  od::document doc;
+  if (m_impl->parser.iterate(m_impl->view(text)).get(doc)) return false;
+  od::json_type type;
+  if (doc.type().get(type) || type != od::json_type::array) return false;
+  od::array array;
+  if (doc.get_array().get(array)) return false;
+  bool any = false;
+  for (auto element : array) {
+    od::value v;
+    if (element.get(v) || m_impl->materialise(v, nullptr, nullptr)) return false;
+    any = true;
+  }
+  return any && Impl::atEnd(doc);
 }
 
 std::optional<QByteArray> Parser::stringContent(const QByteArray& text) {
@@ -183,9 +208,9 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
   od::json_type type;
   if (doc.type().get(type)) return ListStatus::invalid;
   if (type != od::json_type::array) {
-    // Read the value anyway so that text that is not JSON at all is told apart from another shape.
-    Value ignored;
-    if (m_impl->materialise(doc, ignored, nullptr) || !Impl::atEnd(doc)) return ListStatus::invalid;
+    // Read the value through (building nothing) so that text that is not JSON at all is told apart
+    // from another shape.
+    if (m_impl->materialise(doc, nullptr, nullptr) || !Impl::atEnd(doc)) return ListStatus::invalid;
     return ListStatus::notArray;
   }
   od::array array;
@@ -221,7 +246,7 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
       if (field.value().get(v)) return ListStatus::invalid;
       if (index == fields.size()) continue;  // not asked for: simdjson skips it
       Value made;
-      if (m_impl->materialise(v, made, arena)) return ListStatus::invalid;
+      if (m_impl->materialise(v, &made, arena)) return ListStatus::invalid;
       found[index] = std::move(made);
     }
     if (!each(found)) return ListStatus::stopped;

@@ -27,6 +27,10 @@ class Parser {
   // The text as one JSON value; nothing when it is not exactly one valid JSON value.
   std::optional<Value> parse(const QByteArray& text);
 
+  // Whether the text is exactly one valid JSON value (checked as parse() checks it) that is an array
+  // with at least one element. Builds nothing: its memory does not grow with the size of the text.
+  bool isNonEmptyArray(const QByteArray& text);
+
   // When the text is a JSON string, the string's content as UTF-8 (a panel that sends its list
   // as "JSON text" wraps the list's JSON in a string); nothing otherwise.
   std::optional<QByteArray> stringContent(const QByteArray& text);

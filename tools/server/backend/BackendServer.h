@@ -28,6 +28,7 @@ class BackendServer {
 
   BackendStore& store() { return *m_store; }
   httplib::Server& http() { return m_http; }
+  ManagePage& page() { return m_page; }
 
   static QString databasePath(const QString& dataFolder);
 

@@ -16,4 +16,8 @@ struct BackendSettings {
   // Ordinary playlists (editable, deletable) that every new device starts with: name and address.
   std::vector<std::pair<QString, QString>> starterPlaylists;
   std::size_t maxBodyBytes = 64 * 1024;
+  // Bounds of the management page's memory: open sessions, and MAC addresses with recent failed
+  // sign-ins (tests make them small).
+  std::size_t maxSessions = 20000;
+  std::size_t maxSignInRecords = 20000;
 };

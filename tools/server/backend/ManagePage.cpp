@@ -10,7 +10,6 @@ using serverutil::htmlEscape;
 
 namespace {
 
-constexpr std::size_t kMaxSessions = 20000;
 const char* const kBase = "/manage/playlists/";
 
 const char* const kStyle = R"(
@@ -123,49 +122,124 @@ void ManagePage::install(httplib::Server& server) {
   server.Get("/", [](const Request&, Response& res) { redirect(res, kBase); });
 }
 
-std::string ManagePage::newSession(Response& res, qint64 deviceRow, const QString& mac) {
-  const auto now = std::chrono::steady_clock::now();
-  std::string token = serverutil::randomHex(32);
-  if (m_sessions.size() >= kMaxSessions) {
-    std::erase_if(m_sessions, [&](const auto& entry) { return now - entry.second.seen > kSessionLifetime; });
-    if (m_sessions.size() >= kMaxSessions) {
-      std::erase_if(m_sessions, [](const auto& entry) { return entry.second.deviceRow == 0; });
-    }
+std::size_t ManagePage::sessionCount() {
+  std::lock_guard lock(m_mutex);
+  return m_sessions.size();
+}
+
+std::size_t ManagePage::signInRecordCount() {
+  std::lock_guard lock(m_mutex);
+  return m_signIns.size();
+}
+
+ManagePage::Sessions::iterator ManagePage::findSession(const std::string& token, Clock::time_point now) {
+  if (token.empty()) return m_sessions.end();
+  auto it = m_sessions.find(token);
+  if (it == m_sessions.end()) return it;
+  if (now - it->second.session.seen > kSessionLifetime) {
+    eraseSession(it);
+    return m_sessions.end();
   }
-  m_sessions[token] = Session{serverutil::randomHex(32), deviceRow, mac, now};
+  return it;
+}
+
+void ManagePage::touch(Sessions::iterator it, Clock::time_point now) {
+  it->second.session.seen = now;
+  auto& order = orderOf(it->second.session);
+  order.splice(order.end(), order, it->second.order);
+}
+
+void ManagePage::eraseSession(Sessions::iterator it) {
+  orderOf(it->second.session).erase(it->second.order);
+  m_sessions.erase(it);
+}
+
+std::string ManagePage::newSession(Response& res, qint64 deviceRow, const QString& mac) {
+  const auto now = Clock::now();
+  const std::size_t cap = std::max<std::size_t>(m_settings.maxSessions, 1);
+  while (m_sessions.size() >= cap) {
+    // The least recently used of each kind heads its list; an ended one goes first, whichever kind.
+    const auto ended = [&](const std::list<std::string>& order) {
+      return !order.empty() && now - m_sessions.at(order.front()).session.seen > kSessionLifetime;
+    };
+    const std::list<std::string>& from = ended(m_signedIn) || m_anonymous.empty() ? m_signedIn : m_anonymous;
+    eraseSession(m_sessions.find(from.front()));
+  }
+  std::string token = serverutil::randomHex(32);
+  Session session{serverutil::randomHex(32), deviceRow, mac, now};
+  auto& order = orderOf(session);
+  order.push_back(token);
+  m_sessions.emplace(token, StoredSession{std::move(session), std::prev(order.end())});
   res.set_header("Set-Cookie", std::string(kCookie) + "=" + token + "; Path=/manage/; HttpOnly; SameSite=Strict");
   return token;
 }
 
 std::pair<std::string, ManagePage::Session> ManagePage::session(const Request& req, Response& res) {
   std::lock_guard lock(m_mutex);
-  const std::string token = cookieValue(req, kCookie);
-  const auto now = std::chrono::steady_clock::now();
-  if (auto it = m_sessions.find(token); !token.empty() && it != m_sessions.end()) {
-    if (now - it->second.seen <= kSessionLifetime) {
-      it->second.seen = now;
-      return *it;
-    }
-    m_sessions.erase(it);
+  const auto now = Clock::now();
+  if (auto it = findSession(cookieValue(req, kCookie), now); it != m_sessions.end()) {
+    touch(it, now);
+    return {it->first, it->second.session};
   }
   const std::string fresh = newSession(res, 0, {});
-  return {fresh, m_sessions[fresh]};
+  return {fresh, m_sessions.at(fresh).session};
 }
 
 std::optional<std::pair<std::string, ManagePage::Session>> ManagePage::checkedPost(const Request& req, Response& res) {
   {
     std::lock_guard lock(m_mutex);
-    const std::string token = cookieValue(req, kCookie);
-    const auto it = token.empty() ? m_sessions.end() : m_sessions.find(token);
-    if (it != m_sessions.end() && std::chrono::steady_clock::now() - it->second.seen <= kSessionLifetime &&
-        serverutil::constantTimeEquals(req.get_param_value("csrf"), it->second.csrf)) {
-      it->second.seen = std::chrono::steady_clock::now();
-      return *it;
+    const auto now = Clock::now();
+    const auto it = findSession(cookieValue(req, kCookie), now);
+    if (it != m_sessions.end() &&
+        serverutil::constantTimeEquals(req.get_param_value("csrf"), it->second.session.csrf)) {
+      touch(it, now);
+      return std::pair{it->first, it->second.session};
     }
   }
   renderDenied(res, 403,
                QStringLiteral("This form has expired or did not come from this page. Open the page again and retry."));
   return std::nullopt;
+}
+
+void ManagePage::dropEndedWindows(Clock::time_point now) {
+  for (ByStart* set : {&m_locked, &m_open}) {
+    while (!set->empty() && now - set->begin()->first > kFailureWindow) {
+      m_signIns.erase(set->begin()->second);
+      set->erase(set->begin());
+    }
+  }
+}
+
+void ManagePage::eraseRecord(const QString& mac) {
+  const auto it = m_signIns.find(mac);
+  if (it == m_signIns.end()) return;
+  const std::pair key{it->second.start, mac};
+  m_open.erase(key);
+  m_locked.erase(key);
+  m_signIns.erase(it);
+}
+
+ManagePage::Attempt ManagePage::countAttempt(const QString& mac, Clock::time_point now) {
+  dropEndedWindows(now);
+  auto it = m_signIns.find(mac);
+  if (it == m_signIns.end()) {
+    if (m_signIns.size() >= std::max<std::size_t>(m_settings.maxSignInRecords, 1)) {
+      // Room is made from the oldest record below the limit. When every record is a lock, the
+      // attempt is refused: letting it through uncounted would be a way past the lock.
+      if (m_open.empty()) return Attempt::full;
+      m_signIns.erase(m_open.begin()->second);
+      m_open.erase(m_open.begin());
+    }
+    it = m_signIns.emplace(mac, SignInRecord{0, now}).first;
+    m_open.emplace(now, mac);
+  }
+  SignInRecord& record = it->second;
+  if (record.count >= kMaxFailures) return Attempt::locked;
+  if (++record.count == kMaxFailures) {
+    m_open.erase({record.start, mac});
+    m_locked.emplace(record.start, mac);
+  }
+  return Attempt::allowed;
 }
 
 void ManagePage::showPage(const Request& req, Response& res) {
@@ -192,30 +266,28 @@ void ManagePage::login(const Request& req, Response& res) {
   if (!post) return;
   const QString mac = param(req, "mac").trimmed().toUpper();
   const QString key = param(req, "key").trimmed();
-  const auto now = std::chrono::steady_clock::now();
+  const auto refused = [&] {
+    renderLogin(res, 401, post->second,
+                QStringLiteral("No device matches this MAC address and device key. Check both values on the "
+                               "player's playlist page."),
+                mac);
+  };
+  // No device has a longer address or key, so nothing is guessed here; such an address is not kept.
+  if (mac.size() > 64) return refused();
   {
     std::lock_guard lock(m_mutex);
-    auto& failures = m_failures[mac];
-    if (now - failures.first > kFailureWindow) failures = Failures{0, now};
-    if (failures.count >= kMaxFailures) {
+    if (countAttempt(mac, Clock::now()) != Attempt::allowed) {
       return renderLogin(res, 429, post->second,
                          QStringLiteral("Too many attempts for this MAC address. Wait a few minutes and try again."),
                          mac);
     }
   }
-  const auto device = mac.size() <= 64 && key.size() <= 16 ? m_store.deviceByMacAndKey(mac, key) : std::nullopt;
+  const auto device = key.size() <= 16 ? m_store.deviceByMacAndKey(mac, key) : std::nullopt;
+  if (!device) return refused();
   std::lock_guard lock(m_mutex);
-  if (!device) {
-    ++m_failures[mac].count;
-    if (m_failures.size() > kMaxSessions) m_failures.clear();
-    return renderLogin(res, 401, post->second,
-                       QStringLiteral("No device matches this MAC address and device key. Check both values on the "
-                                      "player's playlist page."),
-                       mac);
-  }
-  m_failures.erase(mac);
+  eraseRecord(mac);
   // A new session on sign-in, so a token planted before it is worth nothing afterwards.
-  m_sessions.erase(post->first);
+  if (auto it = m_sessions.find(post->first); it != m_sessions.end()) eraseSession(it);
   newSession(res, device->row, device->macAddress);
   redirect(res, kBase);
 }
@@ -224,7 +296,7 @@ void ManagePage::logout(const Request& req, Response& res) {
   const auto post = checkedPost(req, res);
   if (!post) return;
   std::lock_guard lock(m_mutex);
-  m_sessions.erase(post->first);
+  if (auto it = m_sessions.find(post->first); it != m_sessions.end()) eraseSession(it);
   res.set_header("Set-Cookie", std::string(kCookie) + "=; Path=/manage/; Max-Age=0; HttpOnly; SameSite=Strict");
   redirect(res, kBase);
 }
