@@ -32,6 +32,9 @@ class PageContext {
   virtual QString selectedPlaylistId() const = 0;
   virtual void updatePlayLists(const QList<PlayListPtr>& playlists) = 0;
   virtual void selectPlayList(const QString& playlistId, bool alreadySelected) = 0;
+  // The authentication (or the offline fall-back) has set the device's MAC address and device key;
+  // the pages that show them read them again.
+  virtual void deviceIdsChanged() {}
   // Subscription end of the logged-in panel account (UserBloc).
   virtual void updateExpired(const QString& expireAt) = 0;
   // Catalogue state (ContentBloc): start loading the selected playlist's catalogue (from its panel,

@@ -41,6 +41,7 @@ QCoro::Task<> PlaylistRepository::load(PageContext& context) {
   g.macAddress = answer->macAddress;
   if (!g.deviceKey.isEmpty()) m_storage.saveCoreData(QStringLiteral("device-key"), g.deviceKey);
   if (!g.macAddress.isEmpty()) m_storage.saveCoreData(QStringLiteral("mac-address"), g.macAddress);
+  context.deviceIdsChanged();
   if (answer->tmdbKey) g.tmdbKey = *answer->tmdbKey;
   g.latestVersion = answer->latestVersion;
   g.updateLink = answer->updateLink;
@@ -90,6 +91,7 @@ QCoro::Task<> PlaylistRepository::loadLocalContents(PageContext& context) {
     auto& g = globals();
     g.deviceKey = m_storage.getCoreData(QStringLiteral("device-key"));
     g.macAddress = m_storage.getCoreData(QStringLiteral("mac-address"));
+    context.deviceIdsChanged();
     co_await loadData(context, true, json::Value());
     co_return;
   }

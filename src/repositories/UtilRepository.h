@@ -73,7 +73,10 @@ class UtilRepository {
   static bool isEqualLists(const QStringList& a, const QStringList& b);
   static QColor stringToColor(const QString& text);
   static bool isValidURL(const QString& text);
+  // The larger layouts apply on windows wider than 1400 and taller than 800 (the whole window, title
+  // bar included).
   static bool isFullScreen(const PageContext& context);
+  static bool isFullScreen(QSizeF windowSize);
   static QSize getDisplaySize();
 
   // The program update: the store page for store builds, otherwise the announced installer,

@@ -145,8 +145,11 @@ bool UtilRepository::isValidURL(const QString& text) {
 }
 
 bool UtilRepository::isFullScreen(const PageContext& context) {
-  const QSizeF size = context.windowSize();
-  return size.width() > 1400 && size.height() > 800;
+  return isFullScreen(context.windowSize());
+}
+
+bool UtilRepository::isFullScreen(QSizeF windowSize) {
+  return windowSize.width() > 1400 && windowSize.height() > 800;
 }
 
 QSize UtilRepository::getDisplaySize() {

@@ -6,6 +6,7 @@ import Norvane
 // the expiry of the logged-in playlist. Closed by a click outside or Escape.
 ModalDialog {
     id: root
+    objectName: "accountDialog"
 
     property string macAddress: ""
     property string deviceKey: ""

@@ -44,6 +44,7 @@ FocusScope {
 
     Rectangle {
         id: box
+        anchors.left: parent.left
         width: root.boxSize
         height: root.boxSize
         radius: 10

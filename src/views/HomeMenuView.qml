@@ -16,8 +16,10 @@ Item {
     width: expanded ? 500 : 150
     Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
+    // Opaque at the window's edge, fading toward the body: turned round when the layout is mirrored.
     Rectangle {
         anchors.fill: parent
+        rotation: root.LayoutMirroring.enabled ? 180 : 0
         opacity: root.expanded ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
         gradient: Gradient {
@@ -33,8 +35,11 @@ Item {
     }
 
     Image {
-        x: 25
-        y: 30
+        objectName: "menuLogo"
+        anchors.left: parent.left
+        anchors.leftMargin: 25
+        anchors.top: parent.top
+        anchors.topMargin: 30
         width: 100
         height: 60
         source: Theme.image("logo.png")
@@ -45,8 +50,10 @@ Item {
 
     Column {
         id: upper
-        x: 25
-        y: 30 + 90
+        anchors.left: parent.left
+        anchors.leftMargin: 25
+        anchors.top: parent.top
+        anchors.topMargin: 30 + 90
         spacing: 15
 
         Repeater {

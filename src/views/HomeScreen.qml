@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Norvane
 
 // Main page once a playlist is logged in: the side menu and the body it selects, over the page
@@ -60,13 +61,15 @@ BackgroundWidget {
         HomeMenuView {
             id: menu
             objectName: "homeMenu"
+            anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             visible: controller.menuShown
             entries: controller.menuEntries
             selectedEntry: controller.selectedEntry
             expanded: controller.menuExpanded
-            large: UiHelpers.isFullScreen(page.width, page.height + Theme.titleBarHeight)
+            // The larger layout follows the size of the whole window.
+            large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
             onHoverChanged: inside => controller.menuHovered(inside)
             onEntryClicked: index => controller.menuClicked(index)
         }

@@ -38,11 +38,22 @@ Window {
         MyApp.navigator.replaceAll("SplashScreen")
     }
 
+    // Right-to-left languages mirror the whole window once, here at its root: pages, dialogs and
+    // popups (which live in the window's overlay, outside the pages) all inherit it.
+    Binding {
+        target: window.contentItem
+        property: "LayoutMirroring.enabled"
+        value: MyApp.rightToLeft
+    }
+    Binding {
+        target: window.contentItem
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
+
     Item {
         id: content
         anchors.fill: parent
-        LayoutMirroring.enabled: MyApp.rightToLeft
-        LayoutMirroring.childrenInherit: true
 
         StackView {
             id: pages

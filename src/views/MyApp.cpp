@@ -30,13 +30,6 @@ const QString& MyApp::storageFailedText() {
   return text;
 }
 
-const QStringList MyApp::supportedLanguageCodes = {
-    QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
-    QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
-    QStringLiteral("it"), QStringLiteral("sr"), QStringLiteral("hi"),    QStringLiteral("de"), QStringLiteral("he"),
-    QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
-    QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
-
 MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
   auto* app = new MyApp();
   app->m_engine = qmlEngine;
@@ -89,7 +82,7 @@ MyApp::~MyApp() = default;
 QString MyApp::startLanguage(const QString& storedCode, const QString& systemLanguage) {
   if (!storedCode.isEmpty()) return storedCode;
   const QString code = systemLanguage.isEmpty() ? QStringLiteral("en") : systemLanguage;
-  for (const QString& supported : supportedLanguageCodes)
+  for (const QString& supported : AppLocalizations::supportedLanguages())
     if (supported.compare(code, Qt::CaseInsensitive) == 0) return code;
   return QString();
 }

@@ -40,9 +40,6 @@ class MyApp : public QObject, public PageContext {
   Q_PROPERTY(QString title READ title CONSTANT)
 
  public:
-  // In the order of the supported-locale list.
-  static const QStringList supportedLanguageCodes;
-
   static MyApp* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
   explicit MyApp(QObject* parent = nullptr);
@@ -87,6 +84,7 @@ class MyApp : public QObject, public PageContext {
   QString selectedPlaylistId() const override;
   void updatePlayLists(const QList<PlayListPtr>& playlists) override;
   void selectPlayList(const QString& playlistId, bool alreadySelected) override;
+  void deviceIdsChanged() override { emit deviceIdsUpdated(); }
   void updateExpired(const QString& expireAt) override;
   void loadContents(const std::optional<QString>& m3uUrl) override;
   void clearContents() override;
@@ -102,6 +100,8 @@ class MyApp : public QObject, public PageContext {
  signals:
   void windowChanged();
   void languageChanged();
+  // The device's MAC address and device key have been set (the process-wide values).
+  void deviceIdsUpdated();
 
  private:
   void applyLanguage(const QString& code);

@@ -32,9 +32,13 @@ BackgroundWidget {
             ]
             TextEdit {
                 required property var modelData
+                // Lines of different lengths share the edge the column stands at.
+                anchors.left: parent ? parent.left : undefined
                 readOnly: true
                 selectByMouse: true
-                text: modelData.label + " : " + modelData.value
+                // The value is isolated left to right, so that in Arabic and Hebrew the colon
+                // stays between the label and the value.
+                text: modelData.label + " : " + "\u2066" + modelData.value + "\u2069"
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: AppFonts.fontWeightMedium

@@ -11,10 +11,11 @@ SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent
 
 void SplashScreenController::setApp(MyApp* app) {
   if (m_app == app) return;
-  if (m_app) disconnect(m_app->playListBloc(), nullptr, this, nullptr);
+  if (m_app) disconnect(m_app, &MyApp::deviceIdsUpdated, this, nullptr);
   m_app = app;
-  // A new playlist state means the authentication has answered: its identity may now be known.
-  if (m_app) connect(m_app->playListBloc(), &PlayListBloc::stateChanged, this, &SplashScreenController::refreshIds);
+  // Every authentication sets the device's values, also one started again from the no-connection
+  // view after this page's own identification has ended.
+  if (m_app) connect(m_app, &MyApp::deviceIdsUpdated, this, &SplashScreenController::refreshIds);
   emit appChanged();
 }
 
@@ -46,7 +47,6 @@ QCoro::Task<> SplashScreenController::identify() {
   const bool identified = co_await registry.get<UtilRepository>().getDeviceId();
   if (!self) co_return;
   if (identified && m_app) co_await registry.get<PlaylistRepository>().load(*m_app);
-  if (!self) co_return;
   if (!self) co_return;
   refreshIds();
   emit identificationFinished(identified);

@@ -66,6 +66,22 @@ TEST(LocalizationLookup, EverySupportedCodeResolvesToItselfAndHasAName) {
   EXPECT_EQ(choices, sortedCodes);
 }
 
+TEST(LocalizationLookup, LanguageSettingListsEveryTableWithItsOwnName) {
+  const std::pair<const char*, const char*> expected[] = {
+      {"ar", "Arabic"},     {"fr", "Français"},         {"pt_BR", "Brasil"}, {"pt", "Português"}, {"es", "Español"},
+      {"en", "English"},    {"it", "Italiano"},         {"de", "Deutsch"},   {"th", "Thai"},      {"tr", "Türkce"},
+      {"el", "Ελληνικά"},   {"sk", "Slovák"},           {"da", "Danska"},    {"sr", "Српски"},    {"hi", "हिन्दी"},
+      {"he", "עברית"},      {"pl", "Polskie"},          {"sq", "Shqiptare"}, {"bg", "български"}, {"uk", "Український"},
+      {"nl", "Nederlands"}, {"id", "bahasa Indonesia"}, {"ru", "Русский"},   {"sv", "Svenska"},   {"zh", "中文"}};
+  QStringList codes;
+  for (const auto& [code, name] : expected) {
+    codes.append(QString::fromLatin1(code));
+    EXPECT_EQ(AppLocalizations::languageName(QString::fromLatin1(code)), QString::fromUtf8(name)) << code;
+  }
+  EXPECT_EQ(AppLocalizations::languageChoices(), codes) << "in the order the setting lists them";
+  EXPECT_EQ(AppLocalizations::languageName(QStringLiteral("ja")), QString());
+}
+
 TEST(LocalizationLookup, RightToLeftAndLocales) {
   for (const char* rtl : {"ar", "ar_EG", "he", "iw"}) EXPECT_TRUE(AppLocalizations::isRightToLeft(rtl)) << rtl;
   // Persian is right to left but not one of ours: English is shown, left to right.

@@ -12,14 +12,26 @@ const QString kEnglish = QStringLiteral("en");
 const QString kPortuguese = QStringLiteral("pt");
 const QString kBrazilianPortuguese = QStringLiteral("pt_BR");
 
-// The tables in the order of the supported-locale list.
+struct Language {
+  const char* code;
+  const char* name;  // as the language setting shows it
+};
+
+// Every table the program has, in the order the language setting lists them. This is the one list
+// of languages: the supported codes, the setting's choices and their names all come from it.
+constexpr Language kLanguages[] = {
+    {"ar", "Arabic"},     {"fr", "Français"},         {"pt_BR", "Brasil"}, {"pt", "Português"}, {"es", "Español"},
+    {"en", "English"},    {"it", "Italiano"},         {"de", "Deutsch"},   {"th", "Thai"},      {"tr", "Türkce"},
+    {"el", "Ελληνικά"},   {"sk", "Slovák"},           {"da", "Danska"},    {"sr", "Српски"},    {"hi", "हिन्दी"},
+    {"he", "עברית"},      {"pl", "Polskie"},          {"sq", "Shqiptare"}, {"bg", "български"}, {"uk", "Український"},
+    {"nl", "Nederlands"}, {"id", "bahasa Indonesia"}, {"ru", "Русский"},   {"sv", "Svenska"},   {"zh", "中文"}};
+
 const QStringList& supportedCodes() {
-  static const QStringList codes = {
-      QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("th"),
-      QStringLiteral("tr"), QStringLiteral("el"), QStringLiteral("sk"),    QStringLiteral("da"), QStringLiteral("en"),
-      QStringLiteral("it"), QStringLiteral("sr"), QStringLiteral("hi"),    QStringLiteral("de"), QStringLiteral("he"),
-      QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
-      QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
+  static const QStringList codes = [] {
+    QStringList list;
+    for (const Language& language : kLanguages) list.append(QString::fromLatin1(language.code));
+    return list;
+  }();
   return codes;
 }
 
@@ -145,41 +157,13 @@ QLocale AppLocalizations::localeFor(const QString& localeName) {
 }
 
 QString AppLocalizations::languageName(const QString& code) {
-  static const QHash<QString, QString> names = {{QStringLiteral("ar"), QStringLiteral("Arabic")},
-                                                {QStringLiteral("fr"), QStringLiteral("Français")},
-                                                {QStringLiteral("pt_BR"), QStringLiteral("Português (Brasil)")},
-                                                {QStringLiteral("pt"), QStringLiteral("Português")},
-                                                {QStringLiteral("es"), QStringLiteral("Español")},
-                                                {QStringLiteral("en"), QStringLiteral("English")},
-                                                {QStringLiteral("it"), QStringLiteral("Italiano")},
-                                                {QStringLiteral("de"), QStringLiteral("Deutsch")},
-                                                {QStringLiteral("th"), QStringLiteral("Thai")},
-                                                {QStringLiteral("tr"), QStringLiteral("Türkçe")},
-                                                {QStringLiteral("el"), QStringLiteral("Ελληνικά")},
-                                                {QStringLiteral("sk"), QStringLiteral("Slovenčina")},
-                                                {QStringLiteral("da"), QStringLiteral("Dansk")},
-                                                {QStringLiteral("sr"), QStringLiteral("Српски")},
-                                                {QStringLiteral("hi"), QStringLiteral("हिन्दी")},
-                                                {QStringLiteral("he"), QStringLiteral("עברית")},
-                                                {QStringLiteral("pl"), QStringLiteral("Polski")},
-                                                {QStringLiteral("sq"), QStringLiteral("Shqip")},
-                                                {QStringLiteral("bg"), QStringLiteral("Български")},
-                                                {QStringLiteral("uk"), QStringLiteral("Українська")},
-                                                {QStringLiteral("nl"), QStringLiteral("Nederlands")},
-                                                {QStringLiteral("id"), QStringLiteral("Bahasa Indonesia")},
-                                                {QStringLiteral("ru"), QStringLiteral("Русский")},
-                                                {QStringLiteral("sv"), QStringLiteral("Svenska")},
-                                                {QStringLiteral("zh"), QStringLiteral("中文")}};
-  return names.value(code);
+  for (const Language& language : kLanguages)
+    if (code == QLatin1String(language.code)) return QString::fromUtf8(language.name);
+  return {};
 }
 
 QStringList AppLocalizations::languageChoices() {
-  return {
-      QStringLiteral("ar"), QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("pt"), QStringLiteral("es"),
-      QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"),    QStringLiteral("th"), QStringLiteral("tr"),
-      QStringLiteral("el"), QStringLiteral("sk"), QStringLiteral("da"),    QStringLiteral("sr"), QStringLiteral("hi"),
-      QStringLiteral("he"), QStringLiteral("pl"), QStringLiteral("sq"),    QStringLiteral("bg"), QStringLiteral("uk"),
-      QStringLiteral("nl"), QStringLiteral("id"), QStringLiteral("ru"),    QStringLiteral("sv"), QStringLiteral("zh")};
+  return supportedCodes();
 }
 
 bool AppLocalizations::setLanguage(const QString& localeName) {

@@ -44,8 +44,8 @@ class AppLocalizations : public QObject {
   // `text` with every "@version" replaced by `version`.
   static QString withVersion(const QString& text, const QString& version);
 
-  // Codes of the 25 tables, in the order of the supported-locale list (pt_BR is Brazilian
-  // Portuguese, pt Portuguese of Portugal).
+  // Codes of the 25 tables (pt_BR is Brazilian Portuguese, pt Portuguese of Portugal), in the
+  // order of the language setting.
   static QStringList supportedLanguages();
   // The table serving a locale name such as "de", "en_US", "pt-BR", "pt_br", "iw_IL" or
   // "de_DE.UTF-8": deprecated language and country codes are mapped to current ones (iw -> he,

@@ -1,9 +1,12 @@
 #include "shared/config/Startup.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -36,7 +39,8 @@ QString settingText(const QHash<QString, QString>& values, const QString& key, c
 Startup::Startup(QQmlApplicationEngine& engine, Options options) : m_engine(engine), m_options(std::move(options)) {}
 
 QString Startup::prepareDataFolder(const QString& dataRoot, QString* error) {
-  const QString root = dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataRoot;
+  const QString root =
+      dataRoot.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataRoot;
   if (root.isEmpty()) {
     if (error) *error = QStringLiteral("the application data folder is unknown on this system");
     return {};
@@ -81,6 +85,38 @@ void Startup::applyWindowReady(QQuickWindow* window) {
   window->showMaximized();
 }
 
+QCoro::Task<bool> Startup::coreStoreInUse(const QString& dataFolder) {
+  const QString name = StorageRepository::coreStoreName();
+  const KvOpenResult probe = co_await KvEngine::open(name, dataFolder);
+  // Opened after all: the other holder has just let go. Leave the store as it was.
+  if (probe) KvEngine::close(name, dataFolder);
+  co_return probe.error == KvOpenError::locked;
+}
+
+QCoro::Task<> Startup::showAlreadyRunning() {
+  // Closing the message ends this start with its own exit code, not as a window closed last would.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  QQuickView view(&m_engine, nullptr);
+  view.setTitle(QStringLiteral("Norvane Player"));
+  view.setFlags(Qt::Dialog);
+  view.setResizeMode(QQuickView::SizeViewToRootObject);
+  view.setColor(Qt::black);
+  view.setSource(QUrl(m_options.alreadyRunningQml));
+  QQuickItem* message = view.rootObject();
+  if (!message) co_return;
+  QObject::connect(message, SIGNAL(done()), &view, SLOT(close()));
+  if (QScreen* screen = view.screen()) {
+    const QRect area = screen->availableGeometry();
+    view.setPosition(area.center() - QPoint(view.width() / 2, view.height() / 2));
+  }
+  view.show();
+  view.raise();
+  view.requestActivate();
+  message->forceActiveFocus();
+  // Closed by its OK button, a key or the window's own close button.
+  while (view.isVisible()) co_await qCoro(&view, &QWindow::visibleChanged);
+}
+
 QCoro::Task<bool> Startup::run() {
   // 1-2. Platform binding exists (the application object); the media engine: libmpv wants C
   // numeric formatting, and the video item is made known to QML once for the process.
@@ -104,6 +140,13 @@ QCoro::Task<bool> Startup::run() {
   // 8. Core store.
   const bool coreOpened = co_await ServiceRegistry::instance().get<StorageRepository>().initCoreStorage();
   if (!coreOpened) {
+    // The core store is held by the program that already runs (its lock is taken for as long as it
+    // runs): say so in a window, since a program started from a shortcut has no console.
+    if (co_await coreStoreInUse(g.dataFolder)) {
+      fail(QStringLiteral("it is already running"));
+      co_await showAlreadyRunning();
+      co_return false;
+    }
     fail(QStringLiteral("cannot open the core store in %1").arg(QDir::toNativeSeparators(g.dataFolder)));
     co_return false;
   }
@@ -113,9 +156,8 @@ QCoro::Task<bool> Startup::run() {
     co_return false;
   }
   // 11-12. Window manager: the root window is created hidden; the window-ready action shows it.
-  QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine, [](QObject* object, const QUrl&) {
-    applyWindowReady(qobject_cast<QQuickWindow*>(object));
-  });
+  QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine,
+                   [](QObject* object, const QUrl&) { applyWindowReady(qobject_cast<QQuickWindow*>(object)); });
   // 13. Every HTTP client of the QML engine carries the program's user agent.
   m_engine.setNetworkAccessManagerFactory(new MyHttpOverrides());
   // 14. Application root.

@@ -14,12 +14,16 @@ class Startup {
     QString settingsDir;  // where a ".env" override is looked for; empty: the executable's folder
     QString dataRoot;     // application data folder; empty: the platform's
     QString rootQml = QStringLiteral("qrc:/Norvane/views/Main.qml");
+    // Shown instead of the root when the program already runs with this data folder.
+    QString alreadyRunningQml = QStringLiteral("qrc:/Norvane/views/AlreadyRunningMessage.qml");
   };
 
   explicit Startup(QQmlApplicationEngine& engine) : Startup(engine, Options{}) {}
   Startup(QQmlApplicationEngine& engine, Options options);
 
-  // Runs every step; false (with a message on standard error) when start-up ended early.
+  // Runs every step; false (with a message on standard error) when start-up ended early. A start
+  // while the program already runs with the same data folder also shows a message window, and
+  // ends when the user has closed it.
   QCoro::Task<bool> run();
 
   // Window-ready action: minimum and initial size 1300x800, centred, maximised, shown.
@@ -32,6 +36,11 @@ class Startup {
   static bool loadSettings(const QString& settingsDir, QString* error);
 
  private:
+  // Whether another process holds the core store in `dataFolder` open.
+  static QCoro::Task<bool> coreStoreInUse(const QString& dataFolder);
+  // The "already running" message; completes when it is closed.
+  QCoro::Task<> showAlreadyRunning();
+
   QQmlApplicationEngine& m_engine;
   Options m_options;
 };

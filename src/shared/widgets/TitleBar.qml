@@ -3,7 +3,8 @@ import QtQuick.Window
 import Norvane
 
 // Our own title bar: logo and name on the left, dragging moves the window, window buttons on the
-// right. Its close button asks the window to close, which the root turns into the exit confirmation.
+// right (the other way round in right-to-left languages, through the window's layout mirroring).
+// Its close button asks the window to close, which the root turns into the exit confirmation.
 Rectangle {
     id: bar
 
@@ -31,6 +32,7 @@ Rectangle {
         spacing: 10
 
         Image {
+            objectName: "titleLogo"
             anchors.verticalCenter: parent.verticalCenter
             height: 26
             width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 40
@@ -54,8 +56,6 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        // Window buttons keep their usual order whatever the text direction.
-        LayoutMirroring.enabled: false
 
         WindowButton {
             objectName: "minimizeButton"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "repositories/UtilRepository.h"
+
 QString UiHelpers::formatRating(const QString& rating) {
   bool ok = false;
   const double value = rating.trimmed().toDouble(&ok);
@@ -10,9 +12,9 @@ QString UiHelpers::formatRating(const QString& rating) {
 }
 
 bool UiHelpers::isFullScreen(qreal width, qreal height) {
-  return width > 1400 && height > 800;
+  return UtilRepository::isFullScreen(QSizeF(width, height));
 }
 
 bool UiHelpers::isSvgFile(const QString& path) {
-  return path.toLower().endsWith(QStringLiteral(".svg"));
+  return UtilRepository::isSvgFile(path);
 }

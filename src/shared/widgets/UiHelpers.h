@@ -18,8 +18,7 @@ class UiHelpers : public QObject {
   // The rating with one decimal; a text that is not a number shows "0.0".
   Q_INVOKABLE static QString formatRating(const QString& rating);
 
-  // The larger layouts apply on windows wider than 1400 and taller than 800.
+  // UtilRepository's rules, for QML. `width` and `height` are the whole window's.
   Q_INVOKABLE static bool isFullScreen(qreal width, qreal height);
-
   Q_INVOKABLE static bool isSvgFile(const QString& path);
 };
