@@ -7,6 +7,7 @@
 
 #include "platform/json/JsonParser.h"
 #include "repositories/DataEncodeRepository.h"
+#include "repositories/PanelClock.h"
 #include "shared/config/Globals.h"
 
 namespace {
@@ -166,8 +167,9 @@ QCoro::Task<std::optional<PlaylistRepository::PanelLogin>> PlaylistRepository::r
 }
 
 std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow, const json::Value* timestampNow) {
-  const QDateTime wallClock = QDateTime::fromString(timeNow, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!wallClock.isValid() || !timestampNow) return std::nullopt;
+  // Read as every other panel time is read (PanelClock.h), not as a device-local time.
+  const auto wallClock = panelclock::wallClockSeconds(timeNow);
+  if (!wallClock || !timestampNow) return std::nullopt;
   qint64 timestamp = 0;
   if (timestampNow->fitsInt64()) {
     timestamp = timestampNow->toInt64();
@@ -182,7 +184,7 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
   } else {
     return std::nullopt;
   }
-  return timestamp - wallClock.toSecsSinceEpoch();
+  return timestamp - *wallClock;
 }
 
 bool PlaylistRepository::isUpdateAvailable(const QString& latestVersion, const QString& appVersion) {

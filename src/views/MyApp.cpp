@@ -57,8 +57,10 @@ MyApp::MyApp(QObject* parent)
   connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
           [this] { applyLanguage(m_localizationBloc->selectedCode()); });
   auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>())
+  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>()) {
     m_contentBloc = new ContentBloc(this);
+    m_episodsBloc = new EpisodsBloc(m_contentBloc, this);
+  }
   // The language is in force before the first page asks for a text.
   init();
 }
