@@ -63,7 +63,8 @@ QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const Prog
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, qint64 startTimestamp,
                                             qint64 stopTimestamp) const {
   const AppGlobals& g = globals();
-  const QString start = panelclock::wallClockText(startTimestamp - g.panelTimeOffset, QStringLiteral("yyyy-MM-dd:HH-mm"));
+  const QString start =
+      panelclock::wallClockText(startTimestamp - g.panelTimeOffset, QStringLiteral("yyyy-MM-dd:HH-mm"));
   const qint64 minutes = (stopTimestamp - startTimestamp) / 60;  // C++ division rounds toward zero
   return g.panelUrl + QStringLiteral("/streaming/timeshift.php?username=") + g.panelUsername +
          QStringLiteral("&password=") + g.panelPassword + QStringLiteral("&stream=") + channelId +
