@@ -11,13 +11,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "repositories/PanelGuide.h"
 
 namespace {
 
 constexpr int kDays = 7;
-std::vector<double> g_guideMs;
+std::vector<double> g_guideMs;     // wall time of each run
+std::vector<double> g_guideCpuMs;  // the thread's CPU time of each run (what it costs without waiting for a core)
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
 
 // A guide as panels send it: programmes of 20 to 60 minutes back to back for seven days, titles and
 // descriptions in base64, the members real panels add.
@@ -56,9 +64,11 @@ void BM_SevenDayGuide(benchmark::State& state) {
   const qint64 now = QDateTime(QDate(2024, 3, 4), QTime(12, 0), QTimeZone::utc()).toSecsSinceEpoch();
   size_t programmes = 0;
   for (auto _ : state) {
+    const double cpuBegin = threadCpuMs();
     const auto begin = std::chrono::steady_clock::now();
     GuideResult result = guide::parseAnswer(body, now, -3600, false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    g_guideCpuMs.push_back(threadCpuMs() - cpuBegin);
     state.SetIterationTime(seconds);
     g_guideMs.push_back(seconds * 1000);
     programmes = result.programs ? size_t(result.programs->size()) : 0;
@@ -77,11 +87,12 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (!g_guideMs.empty()) {
     std::sort(g_guideMs.begin(), g_guideMs.end());
-    const double median = g_guideMs[g_guideMs.size() / 2];
-    const double worst = g_guideMs.back();
-    std::printf(
-        "\nseven-day guide of one channel: median %.2f ms, worst %.2f ms of %zu runs (target: 16 ms, one frame)\n",
-        median, worst, g_guideMs.size());
+    std::sort(g_guideCpuMs.begin(), g_guideCpuMs.end());
+    std::printf("\nseven-day guide of one channel, %zu runs (target: 16 ms, one frame)\n", g_guideMs.size());
+    std::printf("  CPU work: median %.2f ms, worst %.2f ms\n", g_guideCpuMs[g_guideCpuMs.size() / 2],
+                g_guideCpuMs.back());
+    std::printf("  wall:     median %.2f ms, worst %.2f ms (includes waits for a core on a loaded machine)\n",
+                g_guideMs[g_guideMs.size() / 2], g_guideMs.back());
   }
   return 0;
 }
