@@ -14,6 +14,7 @@
 #include "models/ContentModel.h"
 #include "platform/http/HttpClient.h"
 #include "repositories/M3uParser.h"
+#include "repositories/PanelGuide.h"
 #include "shared/utils/ContentsType.h"
 
 class KvStore;
@@ -81,7 +82,14 @@ class ContentRepository : public QObject {
   QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url) { return parseM3U(std::move(url), currentSource()); }
   QCoro::Task<std::optional<CatalogLists>> parseM3U(QString url, Source source);
 
-  // The clock of the cache decision (local time); tests set a fixed one.
+  // The programme guide of a live channel, asked of the panel each time (never cached). Empty for an
+  // M3U playlist, whose "panel" address is the playlist itself, and on any failure.
+  QCoro::Task<GuideResult> getPrograms(QString channelId, bool isOnlyReply = false);
+  // The panel's detail answer of a movie (`type` movie) or a series (any other type), unchanged. The
+  // empty object for an M3U playlist and on any failure.
+  QCoro::Task<json::Object> getDetails(ContentsType type, QString id);
+
+  // The clock of the cache decision (local time) and of the guide's "now"; tests set a fixed one.
   void setClock(std::function<QDateTime()> now);
 
  private:

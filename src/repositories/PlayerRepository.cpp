@@ -4,6 +4,7 @@
 
 #include "models/ProgramModel.h"
 #include "platform/media/MediaPlayer.h"
+#include "repositories/PanelClock.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 
@@ -44,9 +45,8 @@ QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const Prog
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, qint64 startTimestamp,
                                             qint64 stopTimestamp) const {
   const AppGlobals& g = globals();
-  const QString start = QDateTime::fromSecsSinceEpoch(startTimestamp - g.panelTimeOffset)
-                            .toLocalTime()
-                            .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+  const QString start =
+      panelclock::wallClockText(startTimestamp - g.panelTimeOffset, QStringLiteral("yyyy-MM-dd:HH-mm"));
   const qint64 minutes = (stopTimestamp - startTimestamp) / 60;  // C++ division rounds toward zero
   return g.panelUrl + QStringLiteral("/streaming/timeshift.php?username=") + g.panelUsername +
          QStringLiteral("&password=") + g.panelPassword + QStringLiteral("&stream=") + channelId +

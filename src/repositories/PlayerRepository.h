@@ -22,8 +22,9 @@ class PlayerRepository {
   QString getPlayUrl(const QString& kind, const QString& id, const QString& extension) const;
 
   // The panel's timeshift address for a past programme of a live channel: the start written as the
-  // panel's own wall-clock time (the programme start minus panelTimeOffset, in local time,
-  // "yyyy-MM-dd:HH-mm") and the duration in whole minutes, rounded toward zero.
+  // panel's own wall-clock time (the programme start minus panelTimeOffset, written back as the
+  // login read the panel's clock, "yyyy-MM-dd:HH-mm") and the duration in whole minutes, rounded
+  // toward zero.
   QString getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const;
   QString getProgramPlayUrl(const QString& channelId, qint64 startTimestamp, qint64 stopTimestamp) const;
 

@@ -8,6 +8,7 @@
 
 #include "platform/json/JsonParser.h"
 #include "repositories/DataEncodeRepository.h"
+#include "repositories/PanelClock.h"
 #include "shared/config/Globals.h"
 
 namespace {
@@ -167,8 +168,9 @@ QCoro::Task<std::optional<PlaylistRepository::PanelLogin>> PlaylistRepository::r
 }
 
 std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow, const json::Value* timestampNow) {
-  const QDateTime wallClock = QDateTime::fromString(timeNow, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!wallClock.isValid() || !timestampNow) return std::nullopt;
+  // Read as every other panel time is read (PanelClock.h), not as a device-local time.
+  const auto wallClock = panelclock::wallClockSeconds(timeNow);
+  if (!wallClock || !timestampNow) return std::nullopt;
   qint64 timestamp = 0;
   if (timestampNow->fitsInt64()) {
     timestamp = timestampNow->toInt64();
@@ -189,7 +191,7 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
   }
   qint64 offset = 0;
   // A clock so far off that the difference does not fit cannot be read either.
-  if (qSubOverflow(timestamp, wallClock.toSecsSinceEpoch(), &offset)) return std::nullopt;
+  if (qSubOverflow(timestamp, *wallClock, &offset)) return std::nullopt;
   return offset;
 }
 

@@ -75,7 +75,8 @@ class PlaylistRepository {
   static bool isUpdateAvailable(const QString& latestVersion, const QString& appVersion);
 
   // Seconds to add to a panel wall-clock time to get the true time: `timestampNow` (epoch seconds,
-  // a number or digits) minus `timeNow` ("yyyy-MM-dd HH:mm:ss") read as a device-local time.
+  // a number or digits) minus `timeNow` ("yyyy-MM-dd HH:mm:ss") read as the panel's wall clock
+  // (PanelClock.h), the way the guide's times are read.
   static std::optional<qint64> panelTimeOffset(const QString& timeNow, const json::Value* timestampNow);
 
   // The payloads as sent (before scrambling), from the process-wide values.

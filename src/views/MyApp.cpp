@@ -63,8 +63,10 @@ MyApp::MyApp(QObject* parent)
       co_await registry.get<PlaylistRepository>().select(*this, std::move(playlistId), false);
   });
   auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>())
+  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>()) {
     m_contentBloc = new ContentBloc(this);
+    m_episodsBloc = new EpisodsBloc(m_contentBloc, this);
+  }
   // A change the disk did not take (a full disk) has been undone in the store: the user hears of it.
   if (StorageRepository* store = storage()) {
     store->setWriteFailureHandler([self = QPointer<MyApp>(this)] {

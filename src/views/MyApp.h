@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
@@ -34,6 +35,7 @@ class MyApp : public QObject, public PageContext {
   Q_PROPERTY(LocalizationBloc* localizationBloc READ localizationBloc CONSTANT)
   Q_PROPERTY(UserBloc* userBloc READ userBloc CONSTANT)
   Q_PROPERTY(ContentBloc* contentBloc READ contentBloc CONSTANT)
+  Q_PROPERTY(EpisodsBloc* episodsBloc READ episodsBloc CONSTANT)
   Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
   Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
   Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
@@ -62,6 +64,8 @@ class MyApp : public QObject, public PageContext {
   UserBloc* userBloc() const { return m_userBloc; }
   // Null where the catalogue services are not set up (tests of the shell alone).
   ContentBloc* contentBloc() const { return m_contentBloc; }
+  // Null where the catalogue services are not set up, like the content state holder.
+  EpisodsBloc* episodsBloc() const { return m_episodsBloc; }
   QQuickWindow* window() const { return m_window; }
   void setWindow(QQuickWindow* window);
   QString startCode() const { return m_startCode; }
@@ -113,6 +117,7 @@ class MyApp : public QObject, public PageContext {
   LocalizationBloc* m_localizationBloc;
   UserBloc* m_userBloc;
   ContentBloc* m_contentBloc = nullptr;
+  EpisodsBloc* m_episodsBloc = nullptr;
   QPointer<QQuickWindow> m_window;
   QString m_startCode;
   QString m_languageCode;

@@ -61,7 +61,7 @@ class CheckIsXtremeTest : public testutil::CatalogStoreTest {
 };
 
 TEST_F(CheckIsXtremeTest, PanelAccountSetsThePanelValues) {
-  const QDateTime wall(QDate(2024, 3, 5), QTime(20, 0, 0));
+  const QDateTime wall(QDate(2024, 3, 5), QTime(20, 0, 0), Qt::UTC);
   panel.setClock(wall.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), wall.toSecsSinceEpoch() + 3600);
   const auto result = await(checkIsXtreme(*playlists, panel.playlistUrl()));
   EXPECT_TRUE(result.isPanel);

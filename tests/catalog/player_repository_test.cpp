@@ -45,8 +45,11 @@ class PlayerRepositoryTest : public ::testing::Test {
   PlayerRepository m_repo{m_util, m_storage};
 };
 
-qint64 localEpoch(const char* text) {
-  return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss")).toSecsSinceEpoch();
+// A wall-clock text read as the panel's clock is read at login (as UTC), in epoch seconds.
+qint64 wallEpoch(const char* text) {
+  QDateTime wall = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  wall.setTimeSpec(Qt::UTC);
+  return wall.toSecsSinceEpoch();
 }
 
 TEST_F(PlayerRepositoryTest, PlayUrls) {
@@ -73,18 +76,18 @@ TEST_F(PlayerRepositoryTest, CatchUpUrlUsesThePanelClock) {
   const QString base =
       QStringLiteral("http://panel.test:8080/streaming/timeshift.php?username=alice&password=s3cret&stream=42&start=");
   // 20:00 to 21:30 panel time, panel clock equal to the device's.
-  EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("42"), localEpoch("2024-03-05 20:00:00"),
-                                     localEpoch("2024-03-05 21:30:00")),
+  EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("42"), wallEpoch("2024-03-05 20:00:00"),
+                                     wallEpoch("2024-03-05 21:30:00")),
             base + QStringLiteral("2024-03-05:20-00&duration=90"));
 
-  // An offset of one hour: a programme at 21:00 device time starts at 20:00 on the panel's wall clock.
+  // An offset of one hour: a programme at 21:00 true time starts at 20:00 on the panel's wall clock.
   globals().panelTimeOffset = 3600;
   struct Case {
     qint64 seconds;
     int minutes;
   };
   for (const Case c : {Case{3599, 59}, Case{0, 0}, Case{60, 1}, Case{119, 1}, Case{-61, -1}}) {
-    const qint64 start = localEpoch("2024-03-05 21:00:00");
+    const qint64 start = wallEpoch("2024-03-05 21:00:00");
     EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("42"), start, start + c.seconds),
               base + QStringLiteral("2024-03-05:20-00&duration=%1").arg(c.minutes))
         << c.seconds;
@@ -92,8 +95,8 @@ TEST_F(PlayerRepositoryTest, CatchUpUrlUsesThePanelClock) {
 
   // From a guide record (timestamps as text).
   ProgramModel program;
-  program.startTimestamp = QString::number(localEpoch("2024-12-31 23:45:00"));
-  program.stopTimestamp = QString::number(localEpoch("2025-01-01 00:15:00"));
+  program.startTimestamp = QString::number(wallEpoch("2024-12-31 23:45:00"));
+  program.stopTimestamp = QString::number(wallEpoch("2025-01-01 00:15:00"));
   globals().panelTimeOffset = -7200;
   EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("7"), program),
             QStringLiteral("http://panel.test:8080/streaming/timeshift.php?username=alice&password=s3cret&stream=7"

@@ -261,8 +261,7 @@ TEST_F(RemotePlaylistRepositoryTest, DeletePlaylistNeedsStatusTrue) {
 
 TEST_F(RemotePlaylistRepositoryTest, PanelLoginReadsClockAndExpiry) {
   // The panel's wall clock is one hour behind the true time.
-  const QDateTime wall =
-      QDateTime::fromString(QStringLiteral("2024-03-05 20:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QDateTime wall(QDate(2024, 3, 5), QTime(20, 0), Qt::UTC);
   m_panel.setClock(QStringLiteral("2024-03-05 20:00:00"), wall.toSecsSinceEpoch() + 3600);
   auto login = run(m_repo.requestPanelLogin(m_panel.playerApiUrl()));
   ASSERT_TRUE(login.has_value());

@@ -546,7 +546,8 @@ Answer PanelTestServer::answer(const RecordedRequest& request) const {
         timeNow = m_clock->first;
         timestampNow = m_clock->second;
       } else {
-        const QDateTime now = QDateTime::currentDateTime();
+        // A panel whose own zone is UTC: offset 0 whatever the device's zone is.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
         timeNow = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         timestampNow = now.toSecsSinceEpoch();
       }

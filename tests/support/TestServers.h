@@ -202,7 +202,7 @@ class PanelTestServer : public TestServer {
   QString playlistUrl() const;
 
   // The panel's wall clock ("yyyy-MM-dd HH:mm:ss") and epoch seconds sent in server_info. By default
-  // both are taken from the device clock at each login (offset 0).
+  // both are taken from the device clock at each login, the wall clock in UTC (offset 0).
   void setClock(const QString& timeNow, const QJsonValue& timestampNow);
   // The whole login answer (replaces the built one).
   void setLoginAnswer(std::optional<QByteArray> body);
