@@ -20,6 +20,10 @@ struct ChannelModel {
   ProgramPtr currentProgram;   // set by the channels screen; may be absent
   bool liked = false;
   bool watched = false;
+  // M3U channels only: the guide channel the entry names ("tvg-id") and how far its guide times are
+  // moved ("tvg-shift" of the entry, else of the playlist header), in seconds.
+  QString tvgId;
+  qint32 tvgShift = 0;
 
   static std::shared_ptr<ChannelModel> fromJson(const json::Object& map);
 };

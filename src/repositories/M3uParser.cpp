@@ -3,6 +3,7 @@
 #include <QHash>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "models/StringArena.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::string_view kTvgName = "tvg-name=\"";
 constexpr std::string_view kTvgLogo = "tvg-logo=\"";
 constexpr std::string_view kGroupTitle = "group-title=\"";
+constexpr std::string_view kTvgId = "tvg-id=\"";
+constexpr std::string_view kTvgShift = "tvg-shift=\"";
 
 // First match of `<attr>"([^"]*)"`: the opening text, then everything up to the next quote.
 Capture quotedAttribute(std::string_view line, std::string_view opening) {
@@ -62,6 +65,51 @@ Capture tvgLogo(std::string_view line) {
 
 Capture groupTitle(std::string_view line) {
   return quotedAttribute(line, kGroupTitle);
+}
+
+Capture tvgId(std::string_view line) {
+  return quotedAttribute(line, kTvgId);
+}
+
+Capture tvgShift(std::string_view line) {
+  return quotedAttribute(line, kTvgShift);
+}
+
+std::optional<qint32> shiftSeconds(std::string_view hours) {
+  while (!hours.empty() && (hours.front() == ' ' || hours.front() == '\t')) hours.remove_prefix(1);
+  while (!hours.empty() && (hours.back() == ' ' || hours.back() == '\t')) hours.remove_suffix(1);
+  if (!hours.empty() && hours.front() == '+') hours.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(hours.data(), hours.data() + hours.size(), value);
+  if (hours.empty() || ec != std::errc() || end != hours.data() + hours.size() || !(std::abs(value) <= 24)) {
+    return std::nullopt;
+  }
+  return qint32(std::lround(value * 3600));
+}
+
+Header readHeader(std::string_view header) {
+  Header out;
+  const size_t at = header.find("#EXTM3U");
+  if (at == std::string_view::npos) return out;
+  std::string_view line = header.substr(at);
+  line = line.substr(0, line.find('\n'));
+  for (std::string_view attribute : {std::string_view("url-tvg=\""), std::string_view("x-tvg-url=\"")}) {
+    const Capture urls = quotedAttribute(line, attribute);
+    size_t from = 0;
+    while (urls.found && from <= urls.text.size()) {
+      const size_t comma = std::min(urls.text.find(',', from), urls.text.size());
+      std::string_view url = urls.text.substr(from, comma - from);
+      while (!url.empty() && (url.front() == ' ' || url.front() == '\t')) url.remove_prefix(1);
+      while (!url.empty() && (url.back() == ' ' || url.back() == '\t')) url.remove_suffix(1);
+      const QString text = QString::fromUtf8(url.data(), qsizetype(url.size()));
+      if (!text.isEmpty() && !out.guideUrls.contains(text)) out.guideUrls.append(text);
+      from = comma + 1;
+    }
+  }
+  if (const Capture shift = quotedAttribute(line, kTvgShift); shift.found) {
+    out.tvgShift = shiftSeconds(shift.text).value_or(0);
+  }
+  return out;
 }
 
 Capture nameAfterGroup(std::string_view line) {
@@ -185,6 +233,8 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
   constexpr std::string_view kMarker = "#EXTINF:";
   size_t at = text.find(kMarker);
   if (at == std::string_view::npos || text.find("tvg-") == std::string_view::npos) return out;
+  const m3u::Header header = m3u::readHeader(text.substr(0, at));
+  out.guideUrls = header.guideUrls;
 
   CategoryIndex movieCategories(out.movieCategories);
   CategoryIndex seriesCategories(out.seriesCategories);
@@ -253,6 +303,9 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
         channel->m3uUrl = arena.fromUtf8(*url);
         channel->liked = marked(marks.favoriteChannels, id);
         channel->watched = marked(marks.watchedChannels, id);
+        channel->tvgId = arena.fromUtf8(m3u::tvgId(line).text);
+        const m3u::Capture shift = m3u::tvgShift(line);
+        channel->tvgShift = shift.found ? m3u::shiftSeconds(shift.text).value_or(header.tvgShift) : header.tvgShift;
         out.channels.append(std::move(channel));
         break;
       }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct CatalogLists {
   QList<ContentPtr> movies;
   QList<ContentPtr> series;
   QList<ChannelPtr> channels;
+  // M3U only: the programme guide addresses the header names ("url-tvg", "x-tvg-url"; each may
+  // hold several separated by commas), in order, without repeats.
+  QStringList guideUrls;
 };
 
 // The favourite and watched lists of the playlist, read once per parse.
@@ -55,6 +59,20 @@ Capture tvgName(std::string_view line);
 Capture nameAfterGroup(std::string_view line);
 Capture tvgLogo(std::string_view line);
 Capture groupTitle(std::string_view line);
+Capture tvgId(std::string_view line);
+Capture tvgShift(std::string_view line);
+
+// A "tvg-shift" value (hours, optionally signed and fractional: "2", "-1.5", "+0.5") in seconds;
+// nothing when it is not such a number or lies beyond a day.
+std::optional<qint32> shiftSeconds(std::string_view hours);
+
+// The guide addresses and the shift named on the playlist's "#EXTM3U" line in `header` (the text
+// before the first entry).
+struct Header {
+  QStringList guideUrls;
+  qint32 tvgShift = 0;
+};
+Header readHeader(std::string_view header);
 
 // The stream address of an entry (its text after "#EXTINF:"): line 1 when it holds "http:" or
 // "https:", otherwise the last line that does (line 0 included). Nothing when no line does.

@@ -220,7 +220,9 @@ TEST_F(PanelServerTest, M3uExportListsTheCatalogueForBothAccounts) {
   const HttpResponse plus = get(m_panel.base() + "/get.php?username=m3u&password=0a1b2c&type=m3u_plus&output=ts");
   ASSERT_TRUE(plus.succeeded());
   const QString text = QString::fromUtf8(plus.body);
-  ASSERT_TRUE(text.startsWith("#EXTM3U\n"));
+  // The header names the guide of the same account.
+  ASSERT_TRUE(text.startsWith("#EXTM3U url-tvg=\"" + m_panel.base() + "/xmltv.php?username=m3u&password=0a1b2c\"\n"))
+      << text.left(200).toStdString();
   const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
   int live = 0, movies = 0, episodes = 0;
   for (qsizetype i = 1; i + 1 < lines.size(); i += 2) {

@@ -13,7 +13,10 @@ class UserAgentNetworkAccessManager : public QNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* outgoingData) override {
     QNetworkRequest request(original);
-    request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent);
+    // A request that names its own agent keeps it: a playlist's guide is fetched as its streams are.
+    if (!request.hasRawHeader("User-Agent")) {
+      request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent);
+    }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
   }
 };

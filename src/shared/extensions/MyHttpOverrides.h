@@ -6,7 +6,8 @@
 
 // The one factory of HTTP clients in the program. Every client it makes stamps the user agent
 // "Norvane Player" on each request: the backend, panel, TMDB and image requests all go through it.
-// The media player's own stream requests do not (they carry the playlist's user agent).
+// A request that sets "User-Agent" itself keeps it (the M3U guide download sends the playlist's).
+// The media player's own stream requests do not come here (they carry the playlist's user agent).
 class MyHttpOverrides : public QQmlNetworkAccessManagerFactory {
  public:
   static const QString userAgent;

@@ -67,6 +67,30 @@ std::string trailerKey(std::uint64_t h) {
   return key;
 }
 
+std::string xmlEscape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 std::string base64(const std::string& text) {
   return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())).toBase64().toStdString();
 }
@@ -448,45 +472,85 @@ std::string PanelCatalog::wallClock(std::int64_t epoch) const {
   return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
-std::optional<std::string> PanelCatalog::guide(std::int64_t channelId, std::int64_t now) const {
-  if (!hasChannel(channelId)) return std::nullopt;
-  const Channel& c = m_channels[static_cast<std::size_t>(channelId - 1)];
+void PanelCatalog::forEachProgramme(const Channel& c, std::int64_t firstDay, std::int64_t lastDay,
+                                    const std::function<void(const GuideEntry&)>& visit) const {
   const std::int64_t offset = m_settings.utcOffsetMinutes * 60LL;
-  // Days of the panel's own calendar, from two days back (the archive) to the end of tomorrow. Each
-  // day's schedule depends only on the channel and the day, so answers agree across requests.
-  const std::int64_t today = (now + offset) / 86400;
   static constexpr std::array<int, 5> kMinutes = {30, 45, 60, 60, 90};
-  JsonWriter w;
-  w.beginObject().key("epg_listings").beginArray();
-  for (std::int64_t day = today - 2; day <= today + 1; ++day) {
+  // Each day's schedule depends only on the channel and the day, so answers agree across requests
+  // and between the JSON guide and the XMLTV guide.
+  for (std::int64_t day = firstDay; day <= lastDay; ++day) {
     std::int64_t start = day * 86400;  // panel wall clock, as if it were UTC
     for (int k = 0; start < (day + 1) * 86400; ++k) {
-      const std::uint64_t h = draw(m_settings.seed, 'g', channelId, day * 1000 + k);
+      const std::uint64_t h = draw(m_settings.seed, 'g', c.id, day * 1000 + k);
       const std::int64_t end = std::min<std::int64_t>(start + kMinutes[h % kMinutes.size()] * 60LL, (day + 1) * 86400);
-      const std::int64_t trueStart = start - offset;
-      const std::int64_t trueEnd = end - offset;
-      const std::string title = std::string(kShows[(static_cast<std::size_t>(c.category) * 2 + h / 7) % kShows.size()]);
-      const std::string description = title + " on " + c.name + ". A generated programme of the demo guide.";
-      const bool playing = trueStart <= now && now < trueEnd;
-      w.beginObject()
-          .field("id", std::to_string(channelId * 100000000 + (day % 100000) * 1000 + k))
-          .field("epg_id", std::to_string(channelId))
-          .field("title", base64(title))
-          .field("lang", "en")
-          .field("start", wallClock(trueStart))
-          .field("end", wallClock(trueEnd))
-          .field("description", base64(description))
-          .field("channel_id", "nv" + std::to_string(channelId))
-          .field("start_timestamp", std::to_string(trueStart))
-          .field("stop_timestamp", std::to_string(trueEnd))
-          .field("now_playing", playing ? 1 : 0)
-          .field("has_archive", c.archive && trueEnd <= now ? 1 : 0)
-          .endObject();
+      GuideEntry entry;
+      entry.id = c.id * 100000000 + (day % 100000) * 1000 + k;
+      entry.start = start - offset;
+      entry.end = end - offset;
+      entry.title = std::string(kShows[(static_cast<std::size_t>(c.category) * 2 + h / 7) % kShows.size()]);
+      entry.description = entry.title + " on " + c.name + ". A generated programme of the demo guide.";
+      visit(entry);
       start = end;
     }
   }
+}
+
+std::optional<std::string> PanelCatalog::guide(std::int64_t channelId, std::int64_t now) const {
+  if (!hasChannel(channelId)) return std::nullopt;
+  const Channel& c = m_channels[static_cast<std::size_t>(channelId - 1)];
+  // Days of the panel's own calendar, from two days back (the archive) to the end of tomorrow.
+  const std::int64_t today = (now + m_settings.utcOffsetMinutes * 60LL) / 86400;
+  JsonWriter w;
+  w.beginObject().key("epg_listings").beginArray();
+  forEachProgramme(c, today - 2, today + 1, [&](const GuideEntry& e) {
+    const bool playing = e.start <= now && now < e.end;
+    w.beginObject()
+        .field("id", std::to_string(e.id))
+        .field("epg_id", std::to_string(channelId))
+        .field("title", base64(e.title))
+        .field("lang", "en")
+        .field("start", wallClock(e.start))
+        .field("end", wallClock(e.end))
+        .field("description", base64(e.description))
+        .field("channel_id", "nv" + std::to_string(channelId))
+        .field("start_timestamp", std::to_string(e.start))
+        .field("stop_timestamp", std::to_string(e.end))
+        .field("now_playing", playing ? 1 : 0)
+        .field("has_archive", c.archive && e.end <= now ? 1 : 0)
+        .endObject();
+  });
   w.endArray().endObject();
   return w.take();
+}
+
+std::string PanelCatalog::xmltv(std::int64_t now) const {
+  const int offset = m_settings.utcOffsetMinutes;
+  // Times in the panel's own zone with its offset, as panels write them.
+  const std::string zone =
+      std::string(offset < 0 ? " -" : " +") + twoDigits(std::abs(offset) / 60) + twoDigits(std::abs(offset) % 60);
+  auto time = [&](std::int64_t epoch) {
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(epoch + offset * 60LL, Qt::UTC);
+    return t.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + zone;
+  };
+  const std::int64_t today = (now + offset * 60LL) / 86400;
+  std::string out;
+  out.reserve(m_channels.size() * 10 * 32 * 200 + 4096);
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"norvane-panel\">\n";
+  for (const Channel& c : m_channels) {
+    out += "  <channel id=\"nv" + std::to_string(c.id) + "\">\n    <display-name>" + xmlEscape(c.name) +
+           "</display-name>\n    <icon src=\"" + xmlEscape(picture(PictureKind::logo, c.id)) + "\"/>\n  </channel>\n";
+  }
+  // From two days back (the archive) to a week ahead.
+  for (const Channel& c : m_channels) {
+    const std::string channel = "nv" + std::to_string(c.id);
+    forEachProgramme(c, today - 2, today + 7, [&](const GuideEntry& e) {
+      out += "  <programme start=\"" + time(e.start) + "\" stop=\"" + time(e.end) + "\" channel=\"" + channel +
+             "\">\n    <title lang=\"en\">" + xmlEscape(e.title) + "</title>\n    <desc lang=\"en\">" +
+             xmlEscape(e.description) + "</desc>\n  </programme>\n";
+    });
+  }
+  out += "</tv>\n";
+  return out;
 }
 
 std::string PanelCatalog::loginAnswer(const std::string& username, const std::string& password,
@@ -536,11 +600,22 @@ std::string PanelCatalog::m3u(const std::string& username, const std::string& pa
   const std::string account = "/" + username + "/" + password + "/";
   std::string out;
   out.reserve(64 + (m_channels.size() + m_movies.size()) * 220);
-  out += "#EXTM3U\n";
-  auto entry = [&](const std::string& name, const std::string& logo, const std::string& group, const std::string& url) {
+  out += "#EXTM3U";
+  if (withAttributes) {
+    // The extended form names the panel's XMLTV guide for the same account.
+    const auto query = [](const std::string& text) {
+      return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+    };
+    out += " url-tvg=\"" + base + "/xmltv.php?username=" + query(username) + "&password=" + query(password) + "\"";
+  }
+  out += "\n";
+  auto entry = [&](const std::string& name, const std::string& logo, const std::string& group, const std::string& url,
+                   const std::string& tvgId = std::string()) {
     out += "#EXTINF:-1";
     if (withAttributes) {
-      out += " tvg-name=\"" + name + "\" tvg-logo=\"" + logo + "\" group-title=\"" + group + "\"";
+      out += " tvg-name=\"" + name + "\"";
+      if (!tvgId.empty()) out += " tvg-id=\"" + tvgId + "\"";
+      out += " tvg-logo=\"" + logo + "\" group-title=\"" + group + "\"";
     }
     out += "," + name + "\n" + url + "\n";
   };
@@ -551,7 +626,7 @@ std::string PanelCatalog::m3u(const std::string& username, const std::string& pa
   for (const Channel& c : m_channels) {
     entry(attribute(c.name), picture(PictureKind::logo, c.id),
           m_liveCategoryNames[static_cast<std::size_t>(c.category)],
-          base + "/live" + account + std::to_string(c.id) + ".ts");
+          base + "/live" + account + std::to_string(c.id) + ".ts", "nv" + std::to_string(c.id));
   }
   for (const Movie& m : m_movies) {
     entry(attribute(m.name), picture(PictureKind::poster, m.id),

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,12 +40,16 @@ class PanelCatalog {
   std::optional<std::string> vodInfo(std::int64_t id) const;
   std::optional<std::string> seriesInfo(std::int64_t id) const;
   std::optional<std::string> guide(std::int64_t channelId, std::int64_t now) const;
+  // The programme guide of every channel as XMLTV, from two days back to a week ahead of `now`; the
+  // same programmes as guide() where both reach. Channel ids are the channels' "epg_channel_id".
+  std::string xmltv(std::int64_t now) const;
 
   // The login answer for an accepted account, at epoch second `now`.
   std::string loginAnswer(const std::string& username, const std::string& password, std::int64_t now) const;
 
   // The catalogue as an M3U playlist whose stream addresses carry the given account.
-  // `withAttributes` selects the extended form (tvg-name, tvg-logo, group-title).
+  // `withAttributes` selects the extended form (tvg-name, tvg-id for channels, tvg-logo, group-title,
+  // and the guide address "url-tvg" in the header).
   std::string m3u(const std::string& username, const std::string& password, bool withAttributes) const;
 
   // TMDB-shaped answers: the cast of a movie (by its "tmdb" id) and the movie credits of a person.
@@ -105,6 +110,15 @@ class PanelCatalog {
     bool withSeasonList;    // whether "seasons" describes the seasons
     std::string extension;  // of its episodes
   };
+
+  struct GuideEntry {
+    std::int64_t id;
+    std::int64_t start, end;  // epoch seconds
+    std::string title, description;
+  };
+  // The programmes of a channel on the days [firstDay, lastDay] of the panel's own calendar.
+  void forEachProgramme(const Channel& c, std::int64_t firstDay, std::int64_t lastDay,
+                        const std::function<void(const GuideEntry&)>& visit) const;
 
   void generate();
   void buildLists();

@@ -1,7 +1,10 @@
 #include "server/panel/PanelServer.h"
 
+#include <zlib.h>
+
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringList>
 #include <charconv>
 #include <chrono>
 #include <thread>
@@ -17,6 +20,36 @@ std::optional<std::int64_t> parseId(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
+}
+
+// Whether an Accept-Encoding value admits gzip (a "gzip;q=0" refuses it).
+bool acceptsGzip(const std::string& header) {
+  const QStringList parts = QString::fromStdString(header).split(QLatin1Char(','));
+  for (const QString& part : parts) {
+    const QStringList fields = part.split(QLatin1Char(';'));
+    const QString coding = fields.first().trimmed().toLower();
+    if (coding != QLatin1StringView("gzip") && coding != QLatin1StringView("x-gzip")) continue;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+      const QString q = fields[i].trimmed();
+      if (q.startsWith(QLatin1StringView("q=")) && q.mid(2).toDouble() <= 0) return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+std::string gzipped(const std::string& text) {
+  z_stream z{};
+  if (deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out(deflateBound(&z, uLong(text.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = uInt(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return rc == Z_STREAM_END ? out : std::string();
 }
 
 void notFound(Response& res) {
@@ -75,6 +108,7 @@ PanelServer::Access PanelServer::access(const std::string& username, const std::
 void PanelServer::routes() {
   m_http.Get("/player_api.php", [this](const Request& req, Response& res) { playerApi(req, res); });
   m_http.Get("/get.php", [this](const Request& req, Response& res) { m3uExport(req, res); });
+  m_http.Get("/xmltv.php", [this](const Request& req, Response& res) { xmltvGuide(req, res); });
   m_http.Get(R"(/(live|movie|series)/([^/]+)/([^/]+)/(\d+)\.([A-Za-z0-9]+))",
              [this](const Request& req, Response& res) { stream(req, res); });
   m_http.Get("/streaming/timeshift.php", [this](const Request& req, Response& res) { timeshift(req, res); });
@@ -158,6 +192,32 @@ void PanelServer::m3uExport(const Request& req, Response& res) {
   }
   res.set_header("Content-Disposition", "attachment; filename=\"playlist.m3u\"");
   serveFile(std::move(body), "audio/x-mpegurl; charset=utf-8", res);
+}
+
+void PanelServer::xmltvGuide(const Request& req, Response& res) {
+  if (access(req.get_param_value("username"), req.get_param_value("password")) == Access::none) {
+    res.status = 401;
+    res.set_content("wrong username or password\n", "text/plain");
+    return;
+  }
+  const std::int64_t now = m_clock();
+  const std::int64_t day = (now + m_settings.catalog.utcOffsetMinutes * 60LL) / 86400;
+  const bool gzip = acceptsGzip(req.get_header_value("Accept-Encoding"));
+  std::shared_ptr<const std::string> body;
+  {
+    // The guide changes once a day (of the panel's calendar): made once per day and form.
+    std::lock_guard lock(m_xmltvMutex);
+    if (m_xmltvDay != day) {
+      m_xmltvDay = day;
+      m_xmltvPlain = std::make_shared<const std::string>(m_catalog.xmltv(now));
+      m_xmltvGzip.reset();
+    }
+    if (gzip && !m_xmltvGzip) m_xmltvGzip = std::make_shared<const std::string>(gzipped(*m_xmltvPlain));
+    body = gzip ? m_xmltvGzip : m_xmltvPlain;
+  }
+  if (gzip) res.set_header("Content-Encoding", "gzip");
+  res.set_header("Vary", "Accept-Encoding");
+  serveFile(std::move(body), "application/xml; charset=utf-8", res);
 }
 
 void PanelServer::stream(const Request& req, Response& res) {

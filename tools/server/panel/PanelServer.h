@@ -58,6 +58,7 @@ class PanelServer {
   void routes();
   void playerApi(const httplib::Request& req, httplib::Response& res);
   void m3uExport(const httplib::Request& req, httplib::Response& res);
+  void xmltvGuide(const httplib::Request& req, httplib::Response& res);
   void stream(const httplib::Request& req, httplib::Response& res);
   void timeshift(const httplib::Request& req, httplib::Response& res);
   void picture(const httplib::Request& req, httplib::Response& res);
@@ -73,4 +74,7 @@ class PanelServer {
   std::function<std::int64_t()> m_clock;
   std::mutex m_m3uMutex;
   std::map<std::string, std::shared_ptr<const std::string>> m_m3uCache;
+  std::mutex m_xmltvMutex;
+  std::int64_t m_xmltvDay = -1;
+  std::shared_ptr<const std::string> m_xmltvPlain, m_xmltvGzip;
 };
