@@ -102,6 +102,13 @@ struct DisposalCase {
   Trigger trigger;
 };
 
+void PrintTo(const DisposalCase& c, std::ostream* out) {
+  *out << c.name;
+}
+void PrintTo(Disposal disposal, std::ostream* out) {
+  *out << name(disposal);
+}
+
 const DisposalCase kCases[] = {
     {"EndOfItem", "/short.mp4", Trigger::completed},      {"ErrorState", "/missing.ts", Trigger::errorState},
     {"ErrorSignal", "/missing.ts", Trigger::errorSignal}, {"PlaybackRestart", "/clip.ts", Trigger::playbackRestart},
