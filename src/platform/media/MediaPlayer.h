@@ -25,6 +25,9 @@ class VideoView;
 // what mpv reports through observed properties and events, drained on the Qt event loop. Values the
 // caller sets (volume, rate, pause, loop, tracks, a seek target) are reflected at once, so that two
 // quick key presses build on each other, and mpv's report confirms them a moment later.
+//
+// A listener may dispose of or delete the player (or the page that owns it) from any of its
+// signals; a disposed player tells nothing more after disposed().
 class MediaPlayer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
