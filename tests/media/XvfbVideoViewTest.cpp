@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QSignalSpy>
+#include <mutex>
+#include <thread>
 
 #include "MediaFixture.h"
 #include "platform/media/MpvNames.h"
@@ -228,6 +230,45 @@ TEST_F(XvfbVideoView, DisposingThePlayerFirstBlanksTheView) {
   QTest::qWait(200);
   const Region area = survey(grab(), QRect(0, 0, 320, 180));
   EXPECT_EQ(area.blackPixels, area.pixels);
+}
+
+// The renderer may hold the last reference to the core; mpv is still never shut down on the render
+// thread (the GUI thread waits for it while it synchronises) nor on the GUI thread.
+TEST_F(XvfbVideoView, TeardownTerminatesMpvOffTheGuiAndRenderThreads) {
+  for (bool viewFirst : {false, true}) {
+    SCOPED_TRACE(viewFirst ? "view removed first" : "player disposed first");
+    auto player = std::make_unique<MediaPlayer>(drawing());
+    VideoView* view = showView(320, 180);
+    std::mutex lock;
+    std::thread::id renderThread;
+    QObject::connect(
+        m_window.get(), &QQuickWindow::beforeRendering, m_window.get(),
+        [&] {
+          std::lock_guard guard(lock);
+          renderThread = std::this_thread::get_id();
+        },
+        Qt::DirectConnection);
+    view->setPlayer(player.get());
+    player->open(url(QStringLiteral("/clip.ts")));
+    ASSERT_TRUE(waitPlaying(*player));
+    ASSERT_TRUE(waitUntil([&] { return view->framesRendered() >= 5; }, 10s));
+    const int terminated = MpvCore::terminatedCount();
+
+    if (viewFirst) {
+      delete view;
+      m_window->update();
+      QTest::qWait(100);
+      player.reset();
+    } else {
+      player.reset();  // disposed with it; the renderer still holds the core until it lets go
+      m_window->update();
+    }
+    ASSERT_TRUE(waitUntil([&] { return MpvCore::terminatedCount() > terminated; }, 10s));
+    std::lock_guard guard(lock);
+    EXPECT_NE(MpvCore::lastTerminationThread(), renderThread);
+    EXPECT_NE(MpvCore::lastTerminationThread(), std::this_thread::get_id());
+    m_window.reset();
+  }
 }
 
 TEST_F(XvfbVideoView, RemovingTheViewFirstKeepsThePlayerGoing) {

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/media/MediaTrack.h"
 
@@ -23,6 +25,9 @@ class VideoView;
 // what mpv reports through observed properties and events, drained on the Qt event loop. Values the
 // caller sets (volume, rate, pause, loop, tracks, a seek target) are reflected at once, so that two
 // quick key presses build on each other, and mpv's report confirms them a moment later.
+//
+// A listener may dispose of or delete the player (or the page that owns it) from any of its
+// signals; a disposed player tells nothing more after disposed().
 class MediaPlayer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
@@ -34,6 +39,7 @@ class MediaPlayer : public QObject {
   Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
   Q_PROPERTY(int width READ width NOTIFY videoSizeChanged)
   Q_PROPERTY(int height READ height NOTIFY videoSizeChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
 
  public:
   // Loop the item now playing, or play it once.
@@ -67,6 +73,10 @@ class MediaPlayer : public QObject {
   // Opens `url`, replacing what plays. Header fields are sent with every HTTP request of the item;
   // "User-Agent" (or "http-user-agent") becomes the request's user agent. Starts paused unless
   // `play`. Progress is reported through the state and the loaded() / error() signals.
+  //
+  // Only network streams are opened (see isNetworkStreamAddress()): any other address stops what
+  // played and fails with refusedAddressMessage() through error() and errorMessage(), right after
+  // open() returns.
   void open(const QString& url, const QMap<QString, QString>& headers = {}, bool play = true);
   void play();
   void pause();
@@ -99,6 +109,10 @@ class MediaPlayer : public QObject {
   MediaTrack currentAudioTrack() const { return currentOf(TrackType::audio, m_audioId); }
   MediaTrack currentSubtitleTrack() const { return currentOf(TrackType::subtitle, m_subtitleId); }
   QList<Media> medias() const { return m_medias; }
+  // The last failure of the item opened last (empty while it has none): a page may show it.
+  QString errorMessage() const { return m_errorMessage; }
+  // The message of an open refused because its address is not a network stream.
+  static QString refusedAddressMessage();
 
   // The core, for the video view's renderer (and for tests that read mpv directly).
   std::shared_ptr<MpvCore> core() const { return m_core; }
@@ -120,20 +134,43 @@ class MediaPlayer : public QObject {
   void mediasChanged();
   void loaded();
   void error(const QString& message);
+  void errorMessageChanged();
   void disposed();
 
  private:
   friend class VideoView;
   enum class Phase { idle, loading, started };
 
+  // Event dispatch (MediaPlayerEvents.cpp): mpv's wakeup posts one drain onto the Qt event loop;
+  // the drain handles each pending event and only then delivers what it has to tell listeners.
   static void onWakeup(void* self);
   void drainEvents();
   void handleEvent(const mpv_event& event);
+  void handleStartFile(const mpv_event& event);
+  void handleFileLoaded();
+  void handlePlaybackRestart();
+  void handleEndFile(const mpv_event& event);
+  // Runs `notification` (an emit) now, or after the event in hand when an mpv event is handled.
+  void notify(std::function<void()> notification);
+  void deliverNotifications();
+
+  // Property observation (MediaPlayerProperties.cpp).
+  void observeProperties();
   void handleProperty(quint64 id, const void* data, int format);
   void updateTracks(const mpv_node* list);
+  void resync();
+
+  // Command replies (MediaPlayerReplies.cpp).
+  void handleCommandReply(const mpv_event& event);
+  void handleSetPropertyReply(const mpv_event& event);
+  void handleLoadReply(const mpv_event& event);
+
   void updateDerivedState();
   void emitPosition();
+  // Sends the deferred item to mpv; tells listeners nothing (the caller publishes the state).
   void issueLoad();
+  void refuseOpen();
+  void reportError(const QString& message);
   bool isCurrentFile() const;
 
   // The video view's side: a bound view without its render context yet holds loads back (mpv
@@ -145,7 +182,6 @@ class MediaPlayer : public QObject {
 
   void setString(const char* name, const QString& value);
   void setFlag(const char* name, bool value, quint64 reply = 0);
-  void resync();
   void setDouble(const char* name, double value);
 
   QList<MediaTrack> tracksOf(TrackType type) const;
@@ -153,6 +189,15 @@ class MediaPlayer : public QObject {
 
   std::shared_ptr<MpvCore> m_core;
   std::atomic<bool> m_drainQueued{false};
+  // While an mpv event is handled, notifications wait here: a listener may dispose of or delete
+  // the player, which must not happen while the event (mpv's memory) and this object are in use.
+  bool m_handlingEvent = false;
+  std::vector<std::function<void()>> m_notifications;
+  // Bumped by every publication of the derived state: one that a listener superseded stops.
+  quint64 m_stateSerial = 0;
+  // Bumped by every open(): a refusal reported later belongs to the open that made it.
+  quint64 m_openSerial = 0;
+  QString m_errorMessage;
   QString m_defaultUserAgent;
   bool m_drawsThroughViews = false;
 

@@ -35,12 +35,15 @@ std::shared_ptr<MpvRenderContext> MpvRenderContext::create(std::shared_ptr<MpvCo
 }
 
 MpvRenderContext::MpvRenderContext(std::shared_ptr<MpvCore> core, mpv_render_context* context, QOpenGLContext* gl)
-    : m_core(std::move(core)), m_context(context), m_gl(gl) {}
+    : m_core(std::move(core)), m_context(context), m_gl(gl) {
+  ++m_core->m_renderContexts;
+}
 
 MpvRenderContext::~MpvRenderContext() {
   // After this returns mpv calls onUpdate no more; the OpenGL context it was made on is current here
   // (the scene graph frees its renderers with it bound). The core is released after, by m_core.
   mpv_render_context_free(m_context);
+  --m_core->m_renderContexts;
 }
 
 void MpvRenderContext::onUpdate(void* self) {

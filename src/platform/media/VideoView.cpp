@@ -31,6 +31,11 @@ QString mpvColor(const QColor& color) {
 
 // Lives on the scene graph's render thread. It holds the core only through the render context's
 // owner, the core itself, so the render context is always freed before its core.
+//
+// The GUI thread waits while synchronize() runs, so that step only takes note of what to draw: the
+// render context of a core the view has let go of is freed in render(), when the GUI thread runs on.
+// Letting go of the last reference to a core never waits for mpv either (MpvCore terminates it on a
+// thread of its own).
 class VideoRenderer : public QQuickFramebufferObject::Renderer {
  public:
   explicit VideoRenderer(const VideoView* view) : m_view(const_cast<VideoView*>(view)) {}
@@ -40,11 +45,7 @@ class VideoRenderer : public QQuickFramebufferObject::Renderer {
     // The GUI thread is blocked here: reading the view is safe.
     auto* view = static_cast<VideoView*>(item);
     m_relay = view->relay();
-    std::shared_ptr<MpvCore> core = view->coreForRenderer();
-    if (core != m_core) {
-      releaseContext();
-      m_core = std::move(core);
-    }
+    m_wanted = view->coreForRenderer();
   }
 
   QOpenGLFramebufferObject* createFramebufferObject(const QSize& size) override {
@@ -52,6 +53,10 @@ class VideoRenderer : public QQuickFramebufferObject::Renderer {
   }
 
   void render() override {
+    if (m_wanted != m_core) {
+      releaseContext();
+      m_core = m_wanted;
+    }
     if (m_core && !m_context) acquireContext();
     QOpenGLFramebufferObject* target = framebufferObject();
     if (!m_context) {
@@ -90,8 +95,9 @@ class VideoRenderer : public QQuickFramebufferObject::Renderer {
 
   VideoView* m_view;  // dereferenced only on the GUI thread, through the relay
   std::shared_ptr<ThreadRelay> m_relay;
-  std::shared_ptr<MpvCore> m_core;
-  std::shared_ptr<MpvRenderContext> m_context;  // declared last: released before the core
+  std::shared_ptr<MpvCore> m_wanted;            // the view's core at the last synchronisation
+  std::shared_ptr<MpvCore> m_core;              // the core drawn
+  std::shared_ptr<MpvRenderContext> m_context;  // declared last: released before the cores
 };
 
 VideoView::VideoView(QQuickItem* parent)
