@@ -21,7 +21,7 @@
 namespace {
 
 std::string g_file, g_gzFile, g_cli;
-std::vector<double> g_cliRuns, g_python;
+std::vector<double> g_cliRuns, g_python, g_cliCpu, g_pythonCpu;
 std::vector<long> g_cliRss, g_pythonRss;
 
 void BM_CliGuide(benchmark::State& state) {
@@ -33,6 +33,7 @@ void BM_CliGuide(benchmark::State& state) {
     }
     state.SetIterationTime(run.seconds);
     g_cliRuns.push_back(run.seconds);
+    g_cliCpu.push_back(run.cpuSeconds);
     g_cliRss.push_back(run.maxRssKb);
     state.counters["peak_rss_mb"] = double(run.maxRssKb) / 1024.0;
   }
@@ -48,6 +49,7 @@ void BM_PythonIterparsePeer(benchmark::State& state) {
     }
     state.SetIterationTime(run.seconds);
     g_python.push_back(run.seconds);
+    g_pythonCpu.push_back(run.cpuSeconds);
     g_pythonRss.push_back(run.maxRssKb);
     state.counters["peak_rss_mb"] = double(run.maxRssKb) / 1024.0;
   }
@@ -114,6 +116,10 @@ int main(int argc, char** argv) {
   std::printf("python iterparse, whole process (median)    %8.1f ms\n", python * 1000);
   std::printf("ratio                                       %8.2f   target <= 0.50  %s\n",
               python > 0 ? cli / python : 0.0, python > 0 && cli / python <= 0.5 ? "PASS" : "FAIL");
+  const double cliCpu = gen::median(g_cliCpu);
+  const double pythonCpu = gen::median(g_pythonCpu);
+  std::printf("CPU time (user+system, median): cli %.1f ms, python %.1f ms, ratio %.2f\n", cliCpu * 1000,
+              pythonCpu * 1000, pythonCpu > 0 ? cliCpu / pythonCpu : 0.0);
   std::printf("peak memory: cli %.0f MB, python %.0f MB   target: cli <= python  %s\n", cliMb, pythonMb,
               cliMb > 0 && cliMb <= pythonMb ? "PASS" : "FAIL");
   benchmark::Shutdown();

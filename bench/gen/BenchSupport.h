@@ -53,8 +53,9 @@ inline std::string readFile(const std::string& path) {
 }
 
 struct ChildRun {
-  double seconds = 0;  // wall time of the whole process
-  long maxRssKb = 0;   // its peak resident memory
+  double seconds = 0;     // wall time of the whole process
+  long maxRssKb = 0;      // its peak resident memory
+  double cpuSeconds = 0;  // user plus system CPU time: what a loaded machine does not inflate
   int exitCode = -1;
   std::string output;  // what it wrote to stdout
 };
@@ -86,6 +87,8 @@ inline ChildRun runChild(const std::vector<std::string>& argv) {
   ::wait4(pid, &status, 0, &usage);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.maxRssKb = usage.ru_maxrss;
+  run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }

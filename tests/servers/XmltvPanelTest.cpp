@@ -50,7 +50,9 @@ TEST_F(XmltvPanelTest, RefusesWrongCredentialsLikeTheOtherActions) {
   for (const Case& c : cases) {
     const HttpResponse r = get(xmltvUrl(c.user, c.pass));
     EXPECT_EQ(r.status, c.status) << c.user << "/" << c.pass;
-    if (c.status != 200) EXPECT_FALSE(r.body.contains("<programme")) << c.user;
+    if (c.status != 200) {
+      EXPECT_FALSE(r.body.contains("<programme")) << c.user;
+    }
   }
 }
 
