@@ -209,8 +209,16 @@ TEST_F(XvfbVideoView, OpenRightAfterTheViewStillGetsThePicture) {
   view->setPlayer(&early);
   ASSERT_TRUE(waitUntil([&] { return view->framesRendered() >= 10; }, 10s));
   EXPECT_TRUE(waitUntil([&] { return mpvText(early, mpvname::videoId) == QStringLiteral("1"); }, 5s));
-  const Region picture = survey(grab(), QRect(0, 0, 320, 180));
-  EXPECT_LT(picture.blackPixels, picture.pixels / 5);
+  // The picture follows the video track by a frame or two (longer on a busy machine): wait for it,
+  // bounded, rather than grabbing the instant the track is back.
+  Region picture;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        picture = survey(grab(), QRect(0, 0, 320, 180));
+        return picture.blackPixels < picture.pixels / 5;
+      },
+      5s))
+      << picture.blackPixels << " of " << picture.pixels << " pixels black";
 }
 
 TEST_F(XvfbVideoView, DisposingThePlayerFirstBlanksTheView) {
