@@ -100,13 +100,12 @@ TEST(CatalogCommandTest, ClosesItsStoresBeforeRemovingItsTemporaryFolder) {
   QFile file(trace);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   // Calls may be split in two lines when threads interleave ("<unfinished ...>", "<... resumed>").
-  static const QRegularExpression line(QStringLiteral(R"(^(\d+)\s+(.*)$)"));
-  static const QRegularExpression opened(QStringLiteral(R"(^openat\([^"]*"([^"]+)\".*\)\s*=\s*(\d+))"));
-  static const QRegularExpression closed(QStringLiteral(R"(^close\((\d+)\)\s*=\s*0)"));
-  static const QRegularExpression removed(QStringLiteral(R"(^rmdir\("([^"]+)"\)\s *=\s * 0) "));
-      QHash<QString, QString>
-          unfinished;             // by thread
-  QHash<int, QString> openFiles;  // descriptor -> path, in the temporary data folder
+  static const QRegularExpression line(QStringLiteral(R"re(^(\d+)\s+(.*)$)re"));
+  static const QRegularExpression opened(QStringLiteral(R"re(^openat\([^"]*"([^"]+)".*\)\s*=\s*(\d+))re"));
+  static const QRegularExpression closed(QStringLiteral(R"re(^close\((\d+)\)\s*=\s*0)re"));
+  static const QRegularExpression removed(QStringLiteral(R"re(^rmdir\("([^"]+)"\)\s*=\s*0)re"));
+  QHash<QString, QString> unfinished;  // by thread
+  QHash<int, QString> openFiles;       // descriptor -> path, in the temporary data folder
   QString dataFolder;
   bool sawRemoval = false;
   while (!file.atEnd()) {

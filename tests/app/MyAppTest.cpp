@@ -80,8 +80,9 @@ TEST(MyAppTest, SwitchingPlaylistsOpensLogsInAndLoadsTheChosenOne) {
   testutil::PanelTestServer panel;
   testutil::M3uTestServer host;
   const QString m3uUrl = host.host(QStringLiteral("/tv.m3u"),
-                                   "#EXTM3U\n#EXTINF:-1 group-title=\"News\",M3U One\nhttp://127.0.0.1:1/m1.ts\n"
-                                   "#EXTINF:-1 group-title=\"News\",M3U Two\nhttp://127.0.0.1:1/m2.ts\n");
+                                   "#EXTM3U\n#EXTINF:-1 tvg-name=\"M3U One\" group-title=\"News\",M3U One\n"
+                                   "http://127.0.0.1:1/m1.ts\n#EXTINF:-1 tvg-name=\"M3U Two\" group-title=\"News\",M3U "
+                                   "Two\nhttp://127.0.0.1:1/m2.ts\n");
   auto& g = globals();
   g.apiUrl = backend.apiUrl();
   g.appVersion = QStringLiteral("1.0.0");

@@ -59,8 +59,9 @@ struct Playlist {
       host = std::make_unique<M3uTestServer>();
       QByteArray text = "#EXTM3U\n";
       for (const QString& name : names) {
-        text +=
-            QStringLiteral("#EXTINF:-1 group-title=\"News\",%1\nhttp://127.0.0.1:1/live/%1.ts\n").arg(name).toUtf8();
+        text += QStringLiteral("#EXTINF:-1 tvg-name=\"%1\" group-title=\"News\",%1\nhttp://127.0.0.1:1/live/%1.ts\n")
+                    .arg(name)
+                    .toUtf8();
       }
       m3uUrl = host->host(QStringLiteral("/list.m3u"), text);
     }
@@ -175,7 +176,9 @@ TEST_F(ContentLoadSwitchTest, ALoadKeepsItsPlaylistAndOnlyTheLatestCounts) {
             << "A's records carry A's marks";
         EXPECT_TRUE(a.isIn(storage.getRawData(storeA, a.cacheKey()))) << "A's answer is cached in A's store";
         EXPECT_TRUE(storage.getRawData(storeB, a.cacheKey()).isEmpty()) << "B's store is not touched";
-        if (a.panel) EXPECT_EQ(a.panel->requestCount(), 6) << "every list of A came from A's panel";
+        if (a.panel) {
+          EXPECT_EQ(a.panel->requestCount(), 6) << "every list of A came from A's panel";
+        }
         bloc.loadContents(b.m3uUrl);
         break;
       case Order::aEndsFirst:
@@ -208,7 +211,9 @@ TEST_F(ContentLoadSwitchTest, ALoadKeepsItsPlaylistAndOnlyTheLatestCounts) {
     EXPECT_EQ(loaded, c.order == Order::aEndsBeforeBLoads ? 2 : 1);
     if (b.panel) {
       EXPECT_EQ(b.panel->requestCount(), 6) << "B's panel was asked for B's lists only";
-      if (c.order != Order::aEndsBeforeBLoads) EXPECT_EQ(a.panel->requestCount(), 1) << "A's replaced load stopped";
+      if (c.order != Order::aEndsBeforeBLoads) {
+        EXPECT_EQ(a.panel->requestCount(), 1) << "A's replaced load stopped";
+      }
     }
     KvEngine::closeAll();
   }
@@ -242,16 +247,20 @@ TEST_F(ContentLoadSwitchTest, TheStoreRequestedLastWins) {
     ASSERT_TRUE(await(storage.initCoreStorage()));
     ASSERT_TRUE(await(storage.initDataStroage(QStringLiteral("z"))));
     for (const auto& [open, id] : {std::pair{c.aAlreadyOpen, "a"}, std::pair{c.bAlreadyOpen, "b"}}) {
-      if (open)
+      if (open) {
         ASSERT_TRUE(await(KvEngine::open(StorageRepository::setBoxName(QString::fromLatin1(id)), dir.path())).store);
+      }
     }
 
     std::optional<bool> aOpened, bOpened;
     auto first = openStore(&storage, QStringLiteral("a"), &aOpened);
+    // A store read from disk can be ready before its opening is awaited: then A finished before B
+    // was asked for, and was the latest request when it did.
+    const bool aDoneBeforeB = aOpened.has_value();
     auto second = openStore(&storage, QStringLiteral("b"), &bOpened);
     ASSERT_TRUE(testutil::waitUntil([&] { return aOpened && bOpened; }));
     // An opening that finishes after a later one was asked for reports that it selected nothing.
-    if (c.bAlreadyOpen) EXPECT_FALSE(*aOpened);
+    EXPECT_EQ(*aOpened, aDoneBeforeB);
     EXPECT_TRUE(*bOpened);
     EXPECT_EQ(storage.getStringData(QStringLiteral("user-agent")), QStringLiteral("b"));
     KvEngine::closeAll();

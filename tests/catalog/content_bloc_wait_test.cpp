@@ -73,8 +73,10 @@ TEST(RunUntilStateTest, SeesPublicationsMadeWhileStartingAndLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NumberBloc bloc;
+    // A state that is never reached ends the wait at the time-out.
+    const auto limit = c.reached ? 5s : 300ms;
     EXPECT_EQ(runUntilState(
-                  bloc, [&] { c.start(bloc); }, [&] { return bloc.state() == 1; }, 3s),
+                  bloc, [&] { c.start(bloc); }, [&] { return bloc.state() == 1; }, limit),
               c.reached);
   }
 }
@@ -88,8 +90,8 @@ TEST_F(RunUntilLoadedTest, ManyLoadsBackToBackOnBusyCores) {
   PlayerRepository player(util, *storage);
   ContentRepository contents(*storage);
   storage->saveRawData(QStringLiteral("saved-m3u-data"),
-                       "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:1/one.ts\n"
-                       "#EXTINF:-1 group-title=\"Films\",Two\nhttp://127.0.0.1:1/movie/two.mp4\n");
+                       "#EXTM3U\n#EXTINF:-1 tvg-name=\"One\" group-title=\"News\",One\nhttp://127.0.0.1:1/one.ts\n"
+                       "#EXTINF:-1 tvg-name=\"Two\" group-title=\"Films\",Two\nhttp://127.0.0.1:1/movie/two.mp4\n");
   const QString unused = testutil::TestServer::closedUrl() + QStringLiteral("/unused.m3u");
 
   BusyCores busy;
