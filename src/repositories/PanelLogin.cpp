@@ -64,16 +64,25 @@ std::optional<PanelAddress> parsePanelAddress(const QString& url) {
   return out;
 }
 
-QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url) {
+bool usePanelAddress(const QString& url) {
   const auto address = parsePanelAddress(url);
-  if (!address) co_return XtreamCheck{};
+  if (!address) return false;
   AppGlobals& g = globals();
   g.panelUrl = address->panelUrl;
   g.panelUsername = address->username;
   g.panelPassword = address->password;
   g.playerApiUrl = address->playerApiUrl();
-  const auto login = co_await playlists.requestPanelLogin(g.playerApiUrl);
+  return true;
+}
+
+QCoro::Task<XtreamCheck> loginToPanel(PlaylistRepository& playlists) {
+  const auto login = co_await playlists.requestPanelLogin(globals().playerApiUrl);
   if (!login) co_return XtreamCheck{};
   globals().panelTimeOffset = login->timeOffset;
   co_return XtreamCheck{true, login->expDate};
+}
+
+QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url) {
+  if (!usePanelAddress(url)) co_return XtreamCheck{};
+  co_return co_await loginToPanel(playlists);
 }

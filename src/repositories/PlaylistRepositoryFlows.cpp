@@ -147,24 +147,16 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
 }
 
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QString url) {
-  const auto address = parsePanelAddress(url);
-  // An address that cannot be taken apart is no panel account. (Treating it as one would log in
-  // with the previous playlist's panel values and load that playlist's catalogue into this one.)
-  if (!address) co_return false;
-  auto& g = globals();
-  g.panelUrl = address->panelUrl;
-  g.panelUsername = address->username;
-  g.panelPassword = address->password;
-  g.playerApiUrl = address->playerApiUrl();
+  // An address that cannot be taken apart is no panel account (see usePanelAddress).
+  if (!usePanelAddress(url)) co_return false;
   co_return co_await login(context);
 }
 
 QCoro::Task<bool> PlaylistRepository::login(PageContext& context) {
   auto alive = guardOf(context);
-  const auto answer = co_await requestPanelLogin(globals().playerApiUrl);
-  if (!answer || !alive) co_return false;
-  globals().panelTimeOffset = answer->timeOffset;
-  if (answer->expDate) context.updateExpired(*answer->expDate);
+  const XtreamCheck check = co_await loginToPanel(*this);
+  if (!check.isPanel || !alive) co_return false;
+  if (check.expDate) context.updateExpired(*check.expDate);
   co_return true;
 }
 
