@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "models/RecordRules.h"
 #include "platform/json/JsonValue.h"
 
 // Reads the fields of a record map by the catalogue's rules. The first value of the wrong kind
@@ -20,10 +21,7 @@ class RecordReader {
   }
 
   // Text form with the default "Unknown", which also replaces an empty result.
-  QString title(QLatin1StringView key) const {
-    QString text = json::textForm(value(key), unknown());
-    return text.isEmpty() ? unknown() : text;
-  }
+  QString title(QLatin1StringView key) const { return records::title(json::textForm(value(key), records::unknown())); }
 
   // A text value; `fallback` when missing or null; any other kind fails.
   QString text(QLatin1StringView key, const QString& fallback) {
@@ -71,11 +69,6 @@ class RecordReader {
       return fallback;
     }
     return v->toDouble();
-  }
-
-  static const QString& unknown() {
-    static const QString text = QStringLiteral("Unknown");
-    return text;
   }
 
  private:

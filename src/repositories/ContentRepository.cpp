@@ -174,13 +174,9 @@ void ContentRepository::giveBackParser(std::shared_ptr<json::Parser> parser) {
 
 QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType type, Source source) {
   QString action;
-  QString firstId = QStringLiteral("recent");
-  QString firstTitle = QStringLiteral("Recently Viewed");
   switch (type) {
     case ContentsType::movie:
       action = QStringLiteral("get_vod_categories");
-      firstId = QStringLiteral("continue-watching");
-      firstTitle = QStringLiteral("Resume to Watch");
       break;
     case ContentsType::series:
       action = QStringLiteral("get_series_categories");
@@ -206,11 +202,7 @@ QCoro::Task<QList<CategoryPtr>> ContentRepository::getCategories(ContentsType ty
   if (!source.counts()) co_return {};
   if (built.toStore) m_storage.saveRawData(source.store, cacheKey(type, true), *built.toStore);
   if (!built.ok) co_return {};
-  QList<CategoryPtr> categories;
-  categories.reserve(built.records.size() + 3);
-  categories.append(CategoryModel::make(firstId, firstTitle));
-  categories.append(CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
-  categories.append(CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
+  QList<CategoryPtr> categories = CategoryModel::pseudoCategories(type);
   categories.append(std::move(built.records));
   co_return categories;
 }

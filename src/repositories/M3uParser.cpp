@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "models/RecordRules.h"
 #include "models/StringArena.h"
 
 namespace m3u {
@@ -206,7 +207,8 @@ class CategoryIndex {
     if (it != m_known.constEnd()) return it.value();
     const QString made = fromUtf8(text);
     m_known.insert(QByteArray(text.data(), qsizetype(text.size())), made);
-    m_list.append(CategoryModel::make(made, made));
+    // The id is the text as written, which the items refer to; the title follows the records' rule.
+    m_list.append(CategoryModel::make(made, records::title(made)));
     return made;
   }
 
@@ -219,11 +221,10 @@ bool marked(const QSet<QString>& set, const QString& key) {
   return !set.isEmpty() && set.contains(key);
 }
 
-void insertPseudoCategories(QList<CategoryPtr>& list, const QString& firstId, const QString& firstTitle) {
+// Only a kind that has categories gets the pseudo-categories.
+void insertPseudoCategories(QList<CategoryPtr>& list, ContentsType type) {
   if (list.isEmpty()) return;
-  list.prepend(CategoryModel::make(QStringLiteral("favorites"), QStringLiteral("Favorites")));
-  list.prepend(CategoryModel::make(QStringLiteral("all"), QStringLiteral("ALL")));
-  list.prepend(CategoryModel::make(firstId, firstTitle));
+  list = CategoryModel::pseudoCategories(type) + list;
 }
 
 }  // namespace
@@ -239,7 +240,6 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
   CategoryIndex movieCategories(out.movieCategories);
   CategoryIndex seriesCategories(out.seriesCategories);
   CategoryIndex channelCategories(out.channelCategories);
-  const QString unknown = QStringLiteral("Unknown");
   const SeasonTexts seasons;
   StringArena arena;
   std::string scratch;
@@ -281,7 +281,7 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
         auto movie = std::make_shared<ContentModel>();
         movie->id = id;
         movie->categoryId = categoryId;
-        movie->title = name.empty() ? unknown : arena.fromUtf8(name);
+        movie->title = records::title(arena.fromUtf8(name));
         movie->icon = arena.fromUtf8(logo);
         movie->rating = QStringLiteral("0.0");
         movie->added = QStringLiteral("0");
@@ -295,8 +295,7 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
         const QString categoryId = channelCategories.add(category);
         auto channel = std::make_shared<ChannelModel>();
         channel->id = id;
-        // "Unknown" replaces an empty name first; then every "=" goes.
-        channel->title = name.empty() ? unknown : arena.fromUtf8(without(name, "=", scratch));
+        channel->title = records::channelTitle(arena.fromUtf8(name));
         channel->icon = arena.fromUtf8(logo);
         channel->containerExtension = QStringLiteral("ts");
         channel->categoryId = categoryId;
@@ -338,7 +337,7 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
           auto series = std::make_shared<ContentModel>();
           series->id = seriesId;
           series->categoryId = categoryId;
-          series->title = titleBytes.empty() ? unknown : arena.fromUtf8(titleBytes);
+          series->title = records::title(arena.fromUtf8(titleBytes));
           series->rating = QStringLiteral("0.0");
           series->added = QStringLiteral("0");
           series->liked = marked(marks.favoriteSeries, seriesId);
@@ -360,8 +359,8 @@ CatalogLists parseM3U(std::string_view text, const M3uMarks& marks) {
     }
   }
 
-  insertPseudoCategories(out.movieCategories, QStringLiteral("continue-watching"), QStringLiteral("Resume to Watch"));
-  insertPseudoCategories(out.seriesCategories, QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
-  insertPseudoCategories(out.channelCategories, QStringLiteral("recent"), QStringLiteral("Recently Viewed"));
+  insertPseudoCategories(out.movieCategories, ContentsType::movie);
+  insertPseudoCategories(out.seriesCategories, ContentsType::series);
+  insertPseudoCategories(out.channelCategories, ContentsType::channel);
   return out;
 }

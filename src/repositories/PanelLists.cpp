@@ -3,6 +3,7 @@
 #include <charconv>
 #include <span>
 
+#include "models/RecordRules.h"
 #include "models/StringArena.h"
 #include "platform/json/JsonParser.h"
 
@@ -52,10 +53,7 @@ class Reader {
   }
 
   // Text form with "Unknown" for a missing, null or empty value.
-  QString title(size_t i) const {
-    QString text = textForm(i, unknown());
-    return text.isEmpty() ? unknown() : text;
-  }
+  QString title(size_t i) const { return records::title(textForm(i, records::unknown())); }
 
   // A text value; `fallback` when missing or null; another kind fails.
   QString text(size_t i, const QString& fallback) {
@@ -68,11 +66,6 @@ class Reader {
   void checkText(size_t i) {
     const json::Value* v = at(i);
     if (v && !v->isNull() && !v->isString()) m_failed = true;
-  }
-
-  static const QString& unknown() {
-    static const QString text = QStringLiteral("Unknown");
-    return text;
   }
 
  private:
@@ -189,13 +182,10 @@ Built<ChannelPtr> buildChannels(json::Parser& parser, QByteArray text, bool from
   return buildList<ChannelPtr>(parser, std::move(text), fromNetwork, false, fields, [&](Reader& r) {
     auto channel = std::make_shared<ChannelModel>();
     channel->id = r.textForm(0, null);
-    channel->title = r.title(1);
-    if (channel->title.contains(QLatin1Char('='))) channel->title.remove(QLatin1Char('='));
+    channel->title = records::channelTitle(r.textForm(1, records::unknown()));
     channel->icon = r.text(2, QString());
     channel->containerExtension = r.text(3, ts);
-    // Catch-up is on only for the number 1; the text "1" does not count.
-    const json::Value* archive = r.at(4);
-    channel->tvArchived = archive && archive->isNumber() && archive->toDouble() == 1.0;
+    channel->tvArchived = records::archiveFlag(r.at(4));
     channel->categoryId = r.textForm(5, QString());
     channel->m3uUrl = r.text(6, QString());
     r.checkText(7);

@@ -64,16 +64,28 @@ std::optional<PanelAddress> parsePanelAddress(const QString& url) {
   return out;
 }
 
-QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url) {
+bool usePanelAddress(const QString& url) {
   const auto address = parsePanelAddress(url);
-  if (!address) co_return XtreamCheck{};
+  if (!address) return false;
   AppGlobals& g = globals();
   g.panelUrl = address->panelUrl;
   g.panelUsername = address->username;
   g.panelPassword = address->password;
   g.playerApiUrl = address->playerApiUrl();
-  const auto login = co_await playlists.requestPanelLogin(g.playerApiUrl);
+  return true;
+}
+
+QCoro::Task<XtreamCheck> loginToPanel(PlaylistRepository& playlists) {
+  const QString playerApiUrl = globals().playerApiUrl;
+  const auto login = co_await playlists.requestPanelLogin(playerApiUrl);
   if (!login) co_return XtreamCheck{};
-  globals().panelTimeOffset = login->timeOffset;
+  // A selection that set other panel values while this login waited owns them now: an answer about
+  // another panel must not set the clock offset of the one in use.
+  if (globals().playerApiUrl == playerApiUrl) globals().panelTimeOffset = login->timeOffset;
   co_return XtreamCheck{true, login->expDate};
+}
+
+QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url) {
+  if (!usePanelAddress(url)) co_return XtreamCheck{};
+  co_return co_await loginToPanel(playlists);
 }

@@ -34,8 +34,15 @@ struct XtreamCheck {
   std::optional<QString> expDate;  // the account's end (epoch seconds as text), when the panel sends it
 };
 
-// Sets panelUrl, panelUsername, panelPassword and playerApiUrl from `url` and logs in; on success also
-// panelTimeOffset. An address that cannot be taken apart is not a panel account: no login is made and
-// the panel values keep their previous contents (counting it as a panel would load the catalogue of
-// the previously selected panel, with that account's credentials, under this playlist).
+// Sets panelUrl, panelUsername, panelPassword and playerApiUrl from `url`. False, and nothing set, when
+// the address cannot be taken apart.
+bool usePanelAddress(const QString& url);
+
+// One login with the current panel values; on success also sets panelTimeOffset.
+QCoro::Task<XtreamCheck> loginToPanel(PlaylistRepository& playlists);
+
+// usePanelAddress, then loginToPanel. An address that cannot be taken apart is not a panel account:
+// no login is made and the panel values keep their previous contents (counting it as a panel would
+// load the catalogue of the previously selected panel, with that account's credentials, under this
+// playlist).
 QCoro::Task<XtreamCheck> checkIsXtreme(PlaylistRepository& playlists, QString url);

@@ -157,29 +157,21 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
 }
 
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QString url) {
-  const auto address = parsePanelAddress(url);
-  // An address that cannot be taken apart is no panel account. (Treating it as one would log in
-  // with the previous playlist's panel values and load that playlist's catalogue into this one.)
-  if (!address) co_return false;
-  auto& g = globals();
-  g.panelUrl = address->panelUrl;
-  g.panelUsername = address->username;
-  g.panelPassword = address->password;
-  g.playerApiUrl = address->playerApiUrl();
+  // An address that cannot be taken apart is no panel account (see usePanelAddress).
+  if (!usePanelAddress(url)) co_return false;
   co_return co_await login(context);
 }
 
 QCoro::Task<bool> PlaylistRepository::login(PageContext& context) {
   auto alive = guardOf(context);
   const QString playerApiUrl = globals().playerApiUrl;
-  const auto answer = co_await requestPanelLogin(playerApiUrl);
-  if (!answer || !alive) co_return false;
-  // Another selection set other panel values while this login waited: its answer is not about
-  // the panel in use now, so it changes nothing.
+  const XtreamCheck check = co_await loginToPanel(*this);
+  if (!check.isPanel || !alive) co_return false;
+  // Another selection set other panel values while this login waited: its answer is not about the
+  // panel in use now, so it changes nothing.
   if (globals().playerApiUrl != playerApiUrl) co_return true;
-  globals().panelTimeOffset = answer->timeOffset;
   // A panel that sends no end replaces the previous playlist's end with none ("Unlimited").
-  context.updateExpired(answer->expDate.value_or(QString()));
+  context.updateExpired(check.expDate.value_or(QString()));
   co_return true;
 }
 

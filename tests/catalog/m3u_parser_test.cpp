@@ -126,6 +126,23 @@ TEST(M3uParser, ClassificationAndCategories) {
   EXPECT_EQ(lists.movies[0]->categoryId.constData(), lists.movies[1]->categoryId.constData());
 }
 
+TEST(M3uParser, AnEmptyCategoryTextIsTitledUnknown) {
+  // A group that begins with a comma leaves nothing for a channel's or a series' category.
+  const QByteArray text =
+      "#EXTM3U\n"
+      "#EXTINF:-1 tvg-name=\"C1\" group-title=\",Sports\",C1\nhttp://h/live/u/p/1.ts\n"
+      "#EXTINF:-1 tvg-name=\"Show S01E01\" group-title=\",Shows\",x\nhttp://h/series/u/p/2.mp4\n"
+      "#EXTINF:-1 tvg-name=\"M1\" group-title=\",Films\",M1\nhttp://h/movie/u/p/3.mkv\n";
+  const auto lists = parse(text);
+  for (const auto* categories : {&lists.channelCategories, &lists.seriesCategories}) {
+    ASSERT_EQ(categories->size(), 4);
+    EXPECT_EQ(categories->last()->id, QString()) << "the items still name it by its text";
+    EXPECT_EQ(categories->last()->title, QStringLiteral("Unknown"));
+  }
+  EXPECT_EQ(lists.channels[0]->categoryId, QString());
+  EXPECT_EQ(lists.movieCategories.last()->title, QStringLiteral(",Films")) << "a movie keeps the whole group";
+}
+
 TEST(M3uParser, SeriesGrouping) {
   const QByteArray text =
       "#EXTM3U\n"

@@ -73,7 +73,7 @@ CatalogLists referenceParse(const QString& text, const M3uMarks& marks) {
     if (movie) {
       if (!knownMovie.contains(group)) {
         knownMovie.insert(group);
-        out.movieCategories << CategoryModel::make(group, group);
+        out.movieCategories << CategoryModel::fromJson({{"id", group}, {"title", group}});
       }
       out.movies << ContentModel::fromJson({{"id", id},
                                             {"category_id", group},
@@ -106,7 +106,7 @@ CatalogLists referenceParse(const QString& text, const M3uMarks& marks) {
                                             {"watched", flag(marks.watchedEpisods, key)}});
       if (!knownSeries.contains(category)) {
         knownSeries.insert(category);
-        out.seriesCategories << CategoryModel::make(category, category);
+        out.seriesCategories << CategoryModel::fromJson({{"id", category}, {"title", category}});
       }
       const bool joins = !out.series.isEmpty() && out.series.last()->id == seriesId;
       if (!joins) {
@@ -121,7 +121,7 @@ CatalogLists referenceParse(const QString& text, const M3uMarks& marks) {
     } else {
       if (!knownChannel.contains(category)) {
         knownChannel.insert(category);
-        out.channelCategories << CategoryModel::make(category, category);
+        out.channelCategories << CategoryModel::fromJson({{"id", category}, {"title", category}});
       }
       out.channels << ChannelModel::fromJson({{"stream_id", id},
                                               {"name", name},

@@ -39,7 +39,7 @@ QList<CategoryPtr> withoutEmptyCategories(const QList<CategoryPtr>& categories, 
   QList<CategoryPtr> kept;
   kept.reserve(categories.size());
   for (const auto& category : categories) {
-    if (ContentBloc::isPseudoCategory(category->id) || used.count(QStringView(category->id))) kept.append(category);
+    if (CategoryModel::isPseudo(category->id) || used.count(QStringView(category->id))) kept.append(category);
   }
   return kept;
 }
@@ -62,11 +62,6 @@ ContentBloc::ContentBloc(QObject* parent)
 ContentBloc::ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
                          QObject* parent)
     : Bloc<ContentState>(ContentState(), parent), m_contents(contents), m_player(player), m_storage(storage) {}
-
-bool ContentBloc::isPseudoCategory(const QString& id) {
-  return id == QLatin1StringView("all") || id == QLatin1StringView("recent") ||
-         id == QLatin1StringView("continue-watching") || id == QLatin1StringView("favorites");
-}
 
 void ContentBloc::add(ContentEvent event) {
   // Coroutine handlers run until their first wait now and finish on the event loop; their tasks

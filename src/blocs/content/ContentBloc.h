@@ -42,9 +42,6 @@ class ContentBloc : public Bloc<ContentState> {
   Q_INVOKABLE void selectProgram(int index) { add(SelectProgram{index}); }
   Q_INVOKABLE void clear() { add(ClearContents{}); }
 
-  // Ids of the pseudo-categories, which loading never drops.
-  static bool isPseudoCategory(const QString& id);
-
  private:
   QCoro::Task<> onLoadContents(LoadContents event);
   QCoro::Task<> onSearchContentTitle(SearchContentTitle event);
