@@ -170,3 +170,17 @@ TEST_F(PlaybackMonitorPlayer, MovieThatPlaysToItsEndEnds) {
   EXPECT_EQ(monitor.status(), PlayerStatus::playing);
   EXPECT_FALSE(monitor.spinnerShown());
 }
+
+// A player destroyed before its monitor leaves nothing to judge or show: no re-open is asked of the
+// host and the spinner goes.
+TEST_F(PlaybackMonitorPlayer, PlayerDestroyedFirstIsNotReopened) {
+  auto gone = std::make_unique<MediaPlayer>(headless());
+  monitor.setPlayer(gone.get());
+  gone->open(url(QStringLiteral("/missing.ts")));
+  ASSERT_TRUE(monitor.spinnerShown());
+  gone.reset();
+  EXPECT_EQ(monitor.player(), nullptr);
+  for (int tick = 0; tick < 5; ++tick) monitor.tick();
+  EXPECT_EQ(reopens, 0);
+  EXPECT_EQ(monitor.status(), PlayerStatus::none);
+}

@@ -205,6 +205,10 @@ playback::MonitorInput PlaybackMonitor::input() const {
 
 void PlaybackMonitor::tick() {
   if (!m_source) return;
+  if (!m_source->attached()) {
+    publish(PlayerStatus::none, m_counters);
+    return;
+  }
   const playback::MonitorVerdict verdict = playback::tick(input());
   publish(verdict.status, verdict.counters);
   // A listener may destroy the monitor (a host leaving on retry or at the end).

@@ -98,6 +98,8 @@ class PlaybackSource : public QObject {
 
  public:
   using QObject::QObject;
+  // False once the player is gone: there is nothing left to judge.
+  virtual bool attached() const { return true; }
   virtual playback::PlayerSample sample() const = 0;
   // Address of the item last opened; empty before the first.
   virtual QString openedUrl() const = 0;
@@ -115,6 +117,7 @@ class MediaPlayerSource : public PlaybackSource {
 
  public:
   explicit MediaPlayerSource(MediaPlayer* player, QObject* parent = nullptr);
+  bool attached() const override { return m_player != nullptr; }
   playback::PlayerSample sample() const override;
   QString openedUrl() const override;
   MediaPlayer* player() const { return m_player; }
@@ -134,6 +137,7 @@ class PlaybackMonitor : public QObject {
   Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
   Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
   Q_PROPERTY(int tickInterval READ tickInterval WRITE setTickInterval NOTIFY tickIntervalChanged)
+  // PlayerStatus as a number (none 0, playing 1, buffering 2, error 3); QML draws from the two flags.
   Q_PROPERTY(int status READ statusValue NOTIFY statusChanged)
   Q_PROPERTY(bool spinnerShown READ spinnerShown NOTIFY statusChanged)
   Q_PROPERTY(bool noSignalShown READ noSignalShown NOTIFY statusChanged)
@@ -195,7 +199,8 @@ class PlaybackMonitor : public QObject {
   void retry();
   // The item played to its end; the monitor now holds (paused is set).
   void ended();
-  // A tick a few seconds before the end of the item.
+  // A tick a few seconds before the end of the item (the control bar drops a movie from continue
+  // watching then).
   void finishing();
 
  private:
