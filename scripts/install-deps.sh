@@ -19,7 +19,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # runtime and tooling: display server for tests, test media, screenshots, artwork
-  xvfb xauth xdotool ffmpeg mpv imagemagick librsvg2-bin fonts-roboto python3 curl ccache
+  xvfb xauth xdotool ffmpeg mpv imagemagick librsvg2-bin fonts-roboto python3 curl ccache strace
   # a private D-Bus daemon for the screen-saver tests
   dbus-daemon
 )
