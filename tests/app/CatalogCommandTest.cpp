@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "BusyCores.h"
 #include "support/TestUtil.h"
 
 namespace {
@@ -28,27 +29,7 @@ QProcessEnvironment environmentWithTemp(const QString& temp) {
   return env;
 }
 
-// Threads that spin until destroyed, one per core.
-class BusyCores {
- public:
-  BusyCores() {
-    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < count; ++i) {
-      m_threads.emplace_back([this] {
-        volatile quint64 n = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) n = n + 1;
-      });
-    }
-  }
-  ~BusyCores() {
-    m_stop = true;
-    for (auto& t : m_threads) t.join();
-  }
-
- private:
-  std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
-};
+using testutil::BusyCores;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "AppTestEnv.h"
+#include "BusyCores.h"
 #include "CatalogFixture.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
@@ -53,25 +54,7 @@ QStringList numbers(const QList<SeasonPtr>& seasons) {
   return out;
 }
 
-// Keeps both cores busy while a race is tried.
-class BusyCores {
- public:
-  BusyCores() {
-    for (int i = 0; i < 2; ++i)
-      m_threads.emplace_back([this] {
-        volatile unsigned long sink = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) sink = sink + 1;
-      });
-  }
-  ~BusyCores() {
-    m_stop = true;
-    for (auto& t : m_threads) t.join();
-  }
-
- private:
-  std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
-};
+using testutil::BusyCores;
 
 // Lets every worker job and the continuations it queued finish (bounded).
 void settle() {

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
 
 #include "TestUtil.h"
 #include "shared/extensions/MyHttpOverrides.h"
@@ -52,6 +53,34 @@ TEST(UserAgent, EveryClientFromTheFactoryStampsIt) {
   ASSERT_EQ(server.userAgents.size(), 1);
   EXPECT_EQ(server.userAgents.first(), "Norvane Player");
   delete client;
+}
+
+// Only a request marked for it keeps an agent of its own (the M3U guide is fetched with the
+// playlist's agent); the mark without an agent of its own still gets ours.
+TEST(UserAgent, OnlyAMarkedRequestKeepsItsOwn) {
+  struct Case {
+    const char* name;
+    bool marked;
+    const char* own;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"unmarked agent is overridden", false, "Playlist Agent/2.1", "Norvane Player"},
+      {"marked agent is kept", true, "Playlist Agent/2.1", "Playlist Agent/2.1"},
+      {"marked without an agent gets ours", true, nullptr, "Norvane Player"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingServer server;
+    std::unique_ptr<QNetworkAccessManager> client(MyHttpOverrides::createClient());
+    QNetworkRequest request{QUrl(server.url("/guide"))};
+    if (c.own) request.setRawHeader("User-Agent", c.own);
+    if (c.marked) request.setAttribute(MyHttpOverrides::keepOwnUserAgent, true);
+    QNetworkReply* reply = client->get(request);
+    ASSERT_TRUE(testutil::waitUntil([&] { return reply->isFinished(); }));
+    ASSERT_EQ(server.userAgents.size(), 1);
+    EXPECT_EQ(server.userAgents.first(), c.expected);
+  }
 }
 
 TEST(UserAgent, ImagesLoadedByTheQmlEngineCarryIt) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "BusyCores.h"
 #include "CatalogFixture.h"
 #include "TestServers.h"
 #include "TestUtil.h"
@@ -27,27 +28,7 @@ class NumberBloc : public Bloc<int> {
   void set(int value) { publish(value); }
 };
 
-// Threads that spin until destroyed, one per core.
-class BusyCores {
- public:
-  BusyCores() {
-    const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < count; ++i) {
-      m_threads.emplace_back([this] {
-        volatile quint64 n = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) n = n + 1;
-      });
-    }
-  }
-  ~BusyCores() {
-    m_stop = true;
-    for (auto& t : m_threads) t.join();
-  }
-
- private:
-  std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
-};
+using testutil::BusyCores;
 
 }  // namespace
 

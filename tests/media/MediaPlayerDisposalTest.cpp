@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BusyCores.h"
 #include "MediaFixture.h"
 
 using namespace std::chrono_literals;
@@ -121,27 +122,7 @@ const Disposal kDisposals[] = {Disposal::deleteNow, Disposal::deleteLater, Dispo
 class ListenerDisposesTest : public MediaFixture,
                              public ::testing::WithParamInterface<std::tuple<DisposalCase, Disposal>> {};
 
-// Keeps both cores busy while it lives, so that mpv's threads and the event loop interleave the way
-// they do on a loaded machine.
-class BusyCores {
- public:
-  BusyCores() {
-    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i) {
-      m_threads.emplace_back([this] {
-        volatile unsigned long spin = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) spin = spin + 1;
-      });
-    }
-  }
-  ~BusyCores() {
-    m_stop = true;
-    for (auto& thread : m_threads) thread.join();
-  }
-
- private:
-  std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
-};
+using testutil::BusyCores;
 
 // Disposes of the player the way `disposal` says; `owner` is the page that holds it.
 void dispose(Disposal disposal, MediaPlayer* player, QObject* owner) {

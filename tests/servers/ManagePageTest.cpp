@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "BusyCores.h"
 #include "servers/ServerTestSupport.h"
 #include "support/TestUtil.h"
 
@@ -55,27 +56,7 @@ class Browser {
   std::string m_csrf;
 };
 
-// Threads that keep both cores busy while they live, so that parallel requests interleave as on a
-// loaded machine.
-class BusyCores {
- public:
-  BusyCores() {
-    for (int i = 0; i < 2; ++i) {
-      m_threads.emplace_back([this] {
-        volatile unsigned sink = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) sink = sink + 1;
-      });
-    }
-  }
-  ~BusyCores() {
-    m_stop = true;
-    for (auto& t : m_threads) t.join();
-  }
-
- private:
-  std::atomic<bool> m_stop{false};
-  std::vector<std::thread> m_threads;
-};
+using testutil::BusyCores;
 
 // One sign-in form as a session holds it: its cookie and its form token.
 struct FormSession {

@@ -179,7 +179,12 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers he
   }
 
   QNetworkRequest request(url);
-  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+  for (const auto& [name, value] : headers) {
+    request.setRawHeader(name, value);
+    // A caller that names the agent means it (the clients' factory otherwise stamps its own).
+    if (name.compare("User-Agent", Qt::CaseInsensitive) == 0)
+      request.setAttribute(MyHttpOverrides::keepOwnUserAgent, true);
+  }
   // Our own timers replace Qt's single transfer time-out.
   request.setTransferTimeout(0);
 

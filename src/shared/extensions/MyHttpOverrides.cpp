@@ -13,8 +13,8 @@ class UserAgentNetworkAccessManager : public QNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* outgoingData) override {
     QNetworkRequest request(original);
-    // A request that names its own agent keeps it: a playlist's guide is fetched as its streams are.
-    if (!request.hasRawHeader("User-Agent")) {
+    // Only a request marked for it keeps its own agent: a playlist's guide is fetched as its streams are.
+    if (!request.attribute(MyHttpOverrides::keepOwnUserAgent).toBool() || !request.hasRawHeader("User-Agent")) {
       request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent);
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
@@ -47,4 +47,6 @@ QNetworkAccessManager* MyHttpOverrides::create(QObject* parent) {
   return manager;
 }
 
-void MyHttpOverrides::setImageCacheFolder(const QString& folder) { imageCacheFolder() = folder; }
+void MyHttpOverrides::setImageCacheFolder(const QString& folder) {
+  imageCacheFolder() = folder;
+}
