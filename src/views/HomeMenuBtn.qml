@@ -71,7 +71,7 @@ FocusScope {
         font.family: Theme.fontFamily
         font.pixelSize: root.large ? 20 : 18
         font.weight: root.selected ? AppFonts.fontWeightMedium : AppFonts.fontWeightRegular
-        font.letterSpacing: 0.6
+        font.letterSpacing: AppFonts.spacing(0.6)
         color: root.hovered ? Theme.textPrimary : Qt.rgba(1, 1, 1, 0.5)
         elide: Text.ElideRight
         maximumLineCount: 1

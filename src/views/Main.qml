@@ -50,6 +50,12 @@ Window {
         property: "LayoutMirroring.childrenInherit"
         value: true
     }
+    // Arabic letters join: spacing them apart breaks the words, so right-to-left texts keep none.
+    Binding {
+        target: AppFonts
+        property: "spaceLetters"
+        value: !MyApp.rightToLeft
+    }
 
     Item {
         id: content

@@ -42,7 +42,7 @@ BackgroundWidget {
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: AppFonts.fontWeightMedium
-                font.letterSpacing: 0.6
+                font.letterSpacing: AppFonts.spacing(0.6)
                 color: Theme.textPrimary
                 selectionColor: Theme.goldDark
             }

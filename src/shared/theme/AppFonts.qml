@@ -8,8 +8,16 @@ QtObject {
     readonly property int fontWeightMedium: 500
     readonly property int fontWeightBold: 700
 
-    function style(weight, size, spacing) {
-        return Qt.font({ family: Theme.fontFamily, weight: weight, pixelSize: size, letterSpacing: spacing })
+    // Off for right-to-left languages (set by the window): spaced-out Arabic letters no longer join.
+    property bool spaceLetters: true
+
+    // The letter spacing of a style, or none where letters must not be spaced.
+    function spacing(value) {
+        return spaceLetters ? value : 0
+    }
+
+    function style(weight, size, letterSpacing) {
+        return Qt.font({ family: Theme.fontFamily, weight: weight, pixelSize: size, letterSpacing: spacing(letterSpacing) })
     }
 
     readonly property font headlineLarge: style(fontWeightBold, 32, 0.4)
