@@ -1,6 +1,7 @@
 #include "repositories/PlayerRepository.h"
 
 #include <QDateTime>
+#include <QtNumeric>
 
 #include "models/ProgramModel.h"
 #include "platform/media/MediaPlayer.h"
@@ -45,9 +46,17 @@ QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const Prog
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, qint64 startTimestamp,
                                             qint64 stopTimestamp) const {
   const AppGlobals& g = globals();
-  const QString start =
-      panelclock::wallClockText(startTimestamp - g.panelTimeOffset, QStringLiteral("yyyy-MM-dd:HH-mm"));
-  const qint64 minutes = (stopTimestamp - startTimestamp) / 60;  // C++ division rounds toward zero
+  // A panel clock or guide times so far off that the arithmetic leaves 64 bits give no address (a
+  // guide or login answer is outside input; wrapping around would be undefined).
+  qint64 panelStart = 0;
+  qint64 seconds = 0;
+  if (qSubOverflow(startTimestamp, g.panelTimeOffset, &panelStart) ||
+      qSubOverflow(stopTimestamp, startTimestamp, &seconds)) {
+    return QString();
+  }
+  const QString start = panelclock::wallClockText(panelStart, QStringLiteral("yyyy-MM-dd:HH-mm"));
+  if (start.isEmpty()) return QString();
+  const qint64 minutes = seconds / 60;  // C++ division rounds toward zero
   return g.panelUrl + QStringLiteral("/streaming/timeshift.php?username=") + g.panelUsername +
          QStringLiteral("&password=") + g.panelPassword + QStringLiteral("&stream=") + channelId +
          QStringLiteral("&start=") + start + QStringLiteral("&duration=") + QString::number(minutes);

@@ -24,7 +24,7 @@ class PlayerRepository {
   // The panel's timeshift address for a past programme of a live channel: the start written as the
   // panel's own wall-clock time (the programme start minus panelTimeOffset, written back as the
   // login read the panel's clock, "yyyy-MM-dd:HH-mm") and the duration in whole minutes, rounded
-  // toward zero.
+  // toward zero. Empty when the times and the panel clock are too far apart to compute.
   QString getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const;
   QString getProgramPlayUrl(const QString& channelId, qint64 startTimestamp, qint64 stopTimestamp) const;
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 
 #include "TestUtil.h"
 #include "models/ProgramModel.h"
@@ -101,6 +102,28 @@ TEST_F(PlayerRepositoryTest, CatchUpUrlUsesThePanelClock) {
   EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("7"), program),
             QStringLiteral("http://panel.test:8080/streaming/timeshift.php?username=alice&password=s3cret&stream=7"
                            "&start=2025-01-01:01-45&duration=30"));
+}
+
+// Extreme guide times or panel clocks (outside input) give no address rather than wrapped arithmetic.
+TEST_F(PlayerRepositoryTest, CatchUpUrlOfTimesOutside64BitsIsEmpty) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  struct Case {
+    const char* name;
+    qint64 offset;
+    qint64 start;
+    qint64 stop;
+  };
+  const Case cases[] = {
+      {"offset near the lowest value", kMin + 10, 1'700'000'000, 1'700'003'600},
+      {"offset near the highest value, start before the epoch", kMax - 10, -1'000'000, 0},
+      {"stop far after start", 0, kMin + 5, kMax - 5},
+      {"start far after stop", 0, kMax - 5, kMin + 5},
+  };
+  for (const Case& c : cases) {
+    globals().panelTimeOffset = c.offset;
+    EXPECT_EQ(m_repo.getProgramPlayUrl(QStringLiteral("42"), c.start, c.stop), QString()) << c.name;
+  }
 }
 
 TEST_F(PlayerRepositoryTest, PlaybackPreferences) {
