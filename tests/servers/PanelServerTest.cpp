@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
+#include <ctime>
 
 #include "servers/ServerTestSupport.h"
 #include "support/TestUtil.h"
@@ -290,11 +291,31 @@ TEST_F(PanelServerTest, StreamRequestsAreCheckedAndRangesHonoured) {
         Case{"/live/demo/s3cret/999.ts", 404},
         Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=2&start=2024-03-05:20-00&duration=30", 404},
         Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=20:00&duration=30", 400},
+        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-02-30:20-00&duration=30", 400},
+        Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:24-10&duration=30", 400},
         Case{"/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-05:20-00&duration=x", 400},
         Case{"/streaming/timeshift.php?username=demo&password=bad&stream=1&start=2024-03-05:20-00&duration=30", 403}}) {
     auto r = client.Get(c.path);
     ASSERT_TRUE(r) << c.path;
     EXPECT_EQ(r->status, c.status) << c.path;
+  }
+
+  // The start is the panel's wall-clock time: an hour that this machine's zone skips (a daylight-saving
+  // gap in Berlin) is still a time on the panel's clock.
+  {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    auto gap =
+        client.Get("/streaming/timeshift.php?username=demo&password=s3cret&stream=1&start=2024-03-31:02-30&duration=30",
+                   {{"Range", "bytes=0-99"}});
+    if (zone.isNull())
+      qunsetenv("TZ");
+    else
+      qputenv("TZ", zone);
+    tzset();
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(gap->status / 100, 2) << gap->status;
   }
 
   // A live channel is an endless MPEG-TS stream: read well past the start, then hang up.

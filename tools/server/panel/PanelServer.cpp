@@ -251,8 +251,12 @@ void PanelServer::timeshift(const Request& req, Response& res) {
   const auto duration = parseId(req.get_param_value("duration"));
   static const QRegularExpression startPattern(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}:\d{2}-\d{2}$)"));
   const QString start = QString::fromStdString(req.get_param_value("start"));
-  if (!id || !duration || *duration < 0 || *duration > 24 * 60 || !startPattern.match(start).hasMatch() ||
-      !QDateTime::fromString(start, QStringLiteral("yyyy-MM-dd:HH-mm")).isValid()) {
+  // The start is a time on the panel's own wall clock (a fixed offset, no daylight-saving gaps): its date
+  // and time are checked as such, not as a time of this machine's zone.
+  const bool startValid = startPattern.match(start).hasMatch() &&
+                          QDate::fromString(start.left(10), QStringLiteral("yyyy-MM-dd")).isValid() &&
+                          QTime::fromString(start.mid(11), QStringLiteral("HH-mm")).isValid();
+  if (!id || !duration || *duration < 0 || *duration > 24 * 60 || !startValid) {
     return badRequest(res, "stream, start (yyyy-MM-dd:HH-mm) and duration (minutes) are required");
   }
   if (!m_catalog.channelHasArchive(*id)) return notFound(res);
