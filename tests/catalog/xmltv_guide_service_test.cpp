@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "CatalogFixture.h"
+#include "Gzip.h"
 #include "TestServers.h"
 #include "TestUtil.h"
 #include "repositories/XmltvGuideService.h"
@@ -17,19 +18,7 @@ namespace {
 
 const QDateTime kNow = QDateTime(QDate(2026, 12, 15), QTime(20, 30), Qt::UTC).toLocalTime();
 
-QByteArray gzip(const QByteArray& text) {
-  z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-  z.avail_in = uInt(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = uInt(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(qsizetype(z.total_out));
-  deflateEnd(&z);
-  return out;
-}
+using testutil::gzip;
 
 // One programme on air at kNow on channel `id`, titled `title`; one far outside the kept window.
 QByteArray guide(const char* id, const char* title) {

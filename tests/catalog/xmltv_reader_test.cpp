@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <random>
 
+#include "Gzip.h"
 #include "TestUtil.h"
 #include "repositories/XmltvReader.h"
 
@@ -18,19 +19,7 @@ qint64 utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
   return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC).toSecsSinceEpoch();
 }
 
-QByteArray gzip(const QByteArray& text) {
-  z_stream z{};
-  deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(qsizetype(deflateBound(&z, uLong(text.size()))), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.constData()));
-  z.avail_in = uInt(text.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = uInt(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(qsizetype(z.total_out));
-  deflateEnd(&z);
-  return out;
-}
+using testutil::gzip;
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -241,24 +241,23 @@ QCoro::Task<bool> KvStore::flush() {
   if (!m_writer || m_settledSeq >= m_lastSeq) co_return true;
   // The wait goes through a future that drain(), close() or the destructor completes, so this
   // coroutine never touches the store again and cannot outlive it waiting.
+  co_return co_await addFlushWaiter();
+}
+
+QFuture<bool> KvStore::addFlushWaiter() {
   auto waiter = std::make_unique<FlushWaiter>();
   waiter->from = m_settledSeq;
   waiter->target = m_lastSeq;
   waiter->promise.start();
   QFuture<bool> done = waiter->promise.future();
   m_flushWaiters.push_back(std::move(waiter));
-  co_return co_await done;
+  return done;
 }
 
 bool KvStore::waitForWrites() {
   if (!m_writer) return true;  // closing wrote or reported everything
   // Waits like a flush, so that the failures in its range are kept until it has its answer.
-  auto waiter = std::make_unique<FlushWaiter>();
-  waiter->from = m_settledSeq;
-  waiter->target = m_lastSeq;
-  waiter->promise.start();
-  QFuture<bool> done = waiter->promise.future();
-  m_flushWaiters.push_back(std::move(waiter));
+  QFuture<bool> done = addFlushWaiter();
   m_writer->waitIdle();
   drain();  // settles the wait: every job up to its target has an outcome now
   return done.isFinished() && done.resultCount() > 0 && done.result();

@@ -128,4 +128,6 @@ class KvStore : public QObject, public std::enable_shared_from_this<KvStore> {
   };
   std::vector<std::unique_ptr<FlushWaiter>> m_flushWaiters;
   void settleFlushWaiters(bool all);
+  // Registers a wait for every write made so far; its future settles with their outcome.
+  QFuture<bool> addFlushWaiter();
 };
