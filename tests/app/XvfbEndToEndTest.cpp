@@ -13,92 +13,13 @@
 
 #include "support/TestServers.h"
 #include "support/TestUtil.h"
+#include "support/XvfbHarness.h"
 
 using testutil::BackendTestServer;
 using testutil::PanelTestServer;
+using namespace e2e;
 
 namespace {
-
-// Runs a helper program to its end; false when it cannot be run or fails.
-bool runTool(const QString& program, const QStringList& arguments) {
-  QProcess tool;
-  tool.start(program, arguments);
-  return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-bool screenshot(const QString& path) {
-  QFile::remove(path);
-  return runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}) &&
-         QFileInfo(path).size() > 0;
-}
-
-bool pointerTo(int x, int y) {
-  return runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
-}
-
-bool clickAt(int x, int y) {
-  return pointerTo(x, y) && runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
-}
-
-bool pressKey(const QString& key) {
-  return runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-}
-
-// Share of pixels that differ noticeably between two screenshots of the same size.
-double difference(const QString& a, const QString& b) {
-  const QImage left(a), right(b);
-  if (left.isNull() || left.size() != right.size()) return 1.0;
-  qint64 changed = 0;
-  for (int y = 0; y < left.height(); y += 4) {
-    for (int x = 0; x < left.width(); x += 4) {
-      const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 30) ++changed;
-    }
-  }
-  return double(changed) / double((left.width() / 4) * (left.height() / 4));
-}
-
-// A program folder of its own, with settings beside the executable that name the test backend, and
-// a fresh data folder; the program runs in the language of `lang`.
-class PlayerRun {
- public:
-  PlayerRun(const BackendTestServer& backend, const QString& lang)
-      : m_root(testutil::tempRoot() + QStringLiteral("/e2e-XXXXXX")) {
-    const QString player = QStringLiteral(NORVANE_BINARY_DIR "/src/norvane-player");
-    const QString bin = m_root.filePath(QStringLiteral("bin"));
-    QDir().mkpath(bin);
-    m_executable = bin + QStringLiteral("/norvane-player");
-    m_ready = QFileInfo(player).isExecutable() && QFile::copy(player, m_executable);
-    QFile env(bin + QStringLiteral("/.env"));
-    m_ready =
-        m_ready && env.open(QIODevice::WriteOnly) &&
-        env.write(
-            QStringLiteral("API_URL=%1\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=0\n").arg(backend.apiUrl()).toUtf8()) > 0;
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
-    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
-    m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    m_environment.insert(QStringLiteral("LANG"), lang);
-    m_environment.remove(QStringLiteral("LC_ALL"));
-    m_environment.remove(QStringLiteral("LANGUAGE"));
-  }
-  bool ready() const { return m_ready; }
-
-  // Starts the program; `forwarded` lets its output through, otherwise it is kept for reading.
-  bool start(QProcess& process, bool forwarded = true) const {
-    process.setProcessEnvironment(m_environment);
-    if (forwarded) process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(m_executable, {});
-    return process.waitForStarted(10000);
-  }
-
- private:
-  QTemporaryDir m_root;
-  QString m_executable;
-  QProcessEnvironment m_environment;
-  bool m_ready = false;
-};
 
 QJsonObject demoAnswer(const PanelTestServer& panel) {
   return BackendTestServer::sampleAnswer(QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
@@ -106,13 +27,6 @@ QJsonObject demoAnswer(const PanelTestServer& panel) {
                                                                 {QStringLiteral("url"), panel.playlistUrl()},
                                                                 {QStringLiteral("is_protected"), 0}}});
 }
-
-QString artifactsFolder() {
-  const QString artifacts = QStringLiteral(NORVANE_BINARY_DIR "/artifacts");
-  QDir().mkpath(artifacts);
-  return artifacts;
-}
-
 }  // namespace
 
 TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
@@ -125,7 +39,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   // The panel holds its login answer for a while, so that the splash screen stays on show with the
   // device's values.
   panel.stallFor(std::chrono::milliseconds(4000), QStringLiteral("/player_api.php"), 1);
-  PlayerRun run(backend, QStringLiteral("en_US.UTF-8"));
+  PlayerRun run(backend.apiUrl(), QStringLiteral("en_US.UTF-8"));
   ASSERT_TRUE(run.ready());
   QProcess program;
   ASSERT_TRUE(run.start(program));
@@ -203,7 +117,7 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
   PanelTestServer panel;
   backend.setAuthenticateAnswer(demoAnswer(panel));
   panel.stallFor(std::chrono::milliseconds(3000), QStringLiteral("/player_api.php"), 1);
-  PlayerRun run(backend, QStringLiteral("ar_EG.UTF-8"));
+  PlayerRun run(backend.apiUrl(), QStringLiteral("ar_EG.UTF-8"));
   ASSERT_TRUE(run.ready());
   QProcess program;
   ASSERT_TRUE(run.start(program));
@@ -239,4 +153,28 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
   ASSERT_TRUE(pressKey(QStringLiteral("Return")));
   ASSERT_TRUE(program.waitForFinished(15000));
   EXPECT_EQ(program.exitCode(), 0);
+}
+
+// The demo servers as the run command starts them: the device gets the demo playlists and reaches
+// the home screen with the panel's catalogue.
+TEST(XvfbEndToEnd, DemoServersBringTheHomeScreen) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  DemoServers demo;
+  QString error;
+  ASSERT_TRUE(demo.start(&error)) << error.toStdString();
+  PlayerRun run(demo.apiUrl(), QStringLiteral("en_US.UTF-8"));
+  ASSERT_TRUE(run.ready());
+  QProcess program;
+  ASSERT_TRUE(run.start(program));
+  QTest::qWait(9000);
+  const QString home = artifactsFolder() + QStringLiteral("/demo_home.png");
+  ASSERT_TRUE(screenshot(home));
+  // The menu opens under the pointer: only the home screen has it.
+  ASSERT_TRUE(pointerTo(60, 420));
+  QTest::qWait(900);
+  const QString expanded = artifactsFolder() + QStringLiteral("/demo_home_menu_expanded.png");
+  ASSERT_TRUE(screenshot(expanded));
+  EXPECT_GT(difference(home, expanded), 0.01) << "the home screen with its menu is on show";
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(15000));
 }

@@ -1,0 +1,221 @@
+#include "XvfbHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <cstdlib>
+
+#include "TestUtil.h"
+
+namespace e2e {
+
+bool runTool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  return tool.waitForFinished(20000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool screenshot(const QString& path) {
+  QFile::remove(path);
+  return runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path}) &&
+         QFileInfo(path).size() > 0;
+}
+
+bool pointerTo(int x, int y) {
+  return runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+}
+
+bool clickAt(int x, int y) {
+  return pointerTo(x, y) && runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool doubleClickAt(int x, int y) {
+  return pointerTo(x, y) &&
+         runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool pressKey(const QString& key) {
+  return runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+bool typeText(const QString& text) {
+  return runTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+}
+
+double difference(const QString& a, const QString& b, int x0, int y0, int width, int height) {
+  const QImage left(a), right(b);
+  if (left.isNull() || left.size() != right.size()) return 1.0;
+  const QRect area = QRect(x0, y0, width, height).intersected(left.rect());
+  if (area.isEmpty()) return 1.0;
+  qint64 changed = 0, seen = 0;
+  for (int y = area.top(); y <= area.bottom(); y += 4) {
+    for (int x = area.left(); x <= area.right(); x += 4) {
+      const QRgb p = left.pixel(x, y), q = right.pixel(x, y);
+      ++seen;
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 30) ++changed;
+    }
+  }
+  return seen == 0 ? 1.0 : double(changed) / double(seen);
+}
+
+double difference(const QString& a, const QString& b) {
+  const QImage left(a);
+  if (left.isNull()) return 1.0;
+  return difference(a, b, 0, 0, left.width(), left.height());
+}
+
+QString artifactsFolder() {
+  const QString artifacts = QStringLiteral(NORVANE_BINARY_DIR "/artifacts");
+  QDir().mkpath(artifacts);
+  return artifacts;
+}
+
+PlayerRun::PlayerRun(const QString& apiUrl, const QString& lang, const QString& extraSettings)
+    : m_root(testutil::tempRoot() + QStringLiteral("/e2e-XXXXXX")) {
+  const QString player = QStringLiteral(NORVANE_BINARY_DIR "/src/norvane-player");
+  const QString bin = m_root.filePath(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  m_executable = bin + QStringLiteral("/norvane-player");
+  m_ready = QFileInfo(player).isExecutable() && QFile::copy(player, m_executable);
+  QFile env(bin + QStringLiteral("/.env"));
+  m_ready = m_ready && env.open(QIODevice::WriteOnly) &&
+            env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=0\n%2")
+                          .arg(apiUrl, extraSettings)
+                          .toUtf8()) > 0;
+  m_environment = QProcessEnvironment::systemEnvironment();
+  m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
+  m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
+  m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
+  m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  m_environment.insert(QStringLiteral("LANG"), lang);
+  m_environment.remove(QStringLiteral("LC_ALL"));
+  m_environment.remove(QStringLiteral("LANGUAGE"));
+}
+
+bool PlayerRun::start(QProcess& process, bool forwarded) const {
+  process.setProcessEnvironment(m_environment);
+  if (forwarded) process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(m_executable, {});
+  return process.waitForStarted(10000);
+}
+
+QString PlayerRun::dataFolder() const {
+  return m_root.filePath(QStringLiteral("data"));
+}
+
+int freeLoopbackPort() {
+  QTcpServer server;
+  if (!server.listen(QHostAddress::LocalHost, 0)) return 0;
+  return server.serverPort();
+}
+
+namespace {
+
+QString randomSecret() {
+  return QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+bool listening(int port) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+  return socket.waitForConnected(300);
+}
+
+bool writeFile(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+}  // namespace
+
+DemoServers::DemoServers() : m_root(testutil::tempRoot() + QStringLiteral("/demo-XXXXXX")) {}
+
+DemoServers::~DemoServers() {
+  for (QProcess* process : {&m_backend, &m_panel}) {
+    if (process->state() == QProcess::NotRunning) continue;
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+      process->kill();
+      process->waitForFinished(5000);
+    }
+  }
+}
+
+QString DemoServers::apiUrl() const {
+  return QStringLiteral("http://127.0.0.1:%1/api/").arg(m_backendPort);
+}
+
+QString DemoServers::panelUrl() const {
+  return QStringLiteral("http://127.0.0.1:%1").arg(m_panelPort);
+}
+
+bool DemoServers::startOne(QProcess& process, const QString& binary, const QString& config, int port, QString* error) {
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardOutputFile(config + QStringLiteral(".log"));
+  process.start(binary, {QStringLiteral("--config"), config});
+  if (!process.waitForStarted(10000)) {
+    if (error) *error = binary + QStringLiteral(" did not start");
+    return false;
+  }
+  // The panel makes its clips with ffmpeg the first time: allow for that.
+  const bool up = testutil::waitUntil([&] { return process.state() != QProcess::Running || listening(port); },
+                                      std::chrono::seconds(180));
+  if (!up || process.state() != QProcess::Running) {
+    if (error) *error = binary + QStringLiteral(" did not listen; see ") + config + QStringLiteral(".log");
+    return false;
+  }
+  return true;
+}
+
+bool DemoServers::start(QString* error) {
+  if (!m_root.isValid()) {
+    if (error) *error = QStringLiteral("no temporary folder");
+    return false;
+  }
+  m_panelPort = freeLoopbackPort();
+  m_backendPort = freeLoopbackPort();
+  if (m_panelPort == 0 || m_backendPort == 0 || m_panelPort == m_backendPort) {
+    if (error) *error = QStringLiteral("no free ports");
+    return false;
+  }
+  m_panelPassword = randomSecret();
+  const QString m3uPassword = randomSecret();
+  const QString tmdbKey = randomSecret();
+  const QString media = artifactsFolder() + QStringLiteral("/demo-media");
+  QDir().mkpath(media);
+  const QString panelConfig = m_root.filePath(QStringLiteral("panel.conf"));
+  const QString backendConfig = m_root.filePath(QStringLiteral("backend.conf"));
+  const QString panel = panelUrl();
+  bool written = writeFile(panelConfig, QStringLiteral("host = 127.0.0.1\nport = %1\npublic-url = %2\ndata = %3\n"
+                                                       "utc-offset = +02:00\nusername = demo\npassword = %4\n"
+                                                       "m3u-username = m3u\nm3u-password = %5\ntmdb-key = %6\n")
+                                            .arg(m_panelPort)
+                                            .arg(panel, media, m_panelPassword, m3uPassword, tmdbKey));
+  written =
+      written &&
+      writeFile(backendConfig,
+                QStringLiteral("host = 127.0.0.1\nport = %1\ndata = %2\nlatest-version = 1.0.0\ntmdb-key = %3\n"
+                               "demo-playlist-name = Norvane Demo Panel\n"
+                               "demo-playlist-url = %4/get.php?username=demo&password=%5&type=m3u_plus&output=ts\n"
+                               "starter-playlist = Norvane Demo M3U|%4/get.php?username=m3u&password=%6"
+                               "&type=m3u_plus&output=ts\n")
+                    .arg(m_backendPort)
+                    .arg(m_root.filePath(QStringLiteral("backend")), tmdbKey, panel, m_panelPassword, m3uPassword));
+  if (!written) {
+    if (error) *error = QStringLiteral("cannot write the server settings");
+    return false;
+  }
+  return startOne(m_panel, QStringLiteral(NORVANE_BINARY_DIR "/tools/server/panel/norvane-panel"), panelConfig,
+                  m_panelPort, error) &&
+         startOne(m_backend, QStringLiteral(NORVANE_BINARY_DIR "/tools/server/backend/norvane-backend"), backendConfig,
+                  m_backendPort, error);
+}
+
+}  // namespace e2e

@@ -1,0 +1,84 @@
+#pragma once
+
+// Shared pieces of the end-to-end tests that run the real program under a display server (CTest
+// runs those cases, named Xvfb*, through xvfb-run): X tools (screenshots, pointer, keys), the
+// program in a folder of its own with settings beside it, and the demo servers on free ports.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace e2e {
+
+// Runs a helper program to its end; false when it cannot be run or fails.
+bool runTool(const QString& program, const QStringList& arguments);
+// A screenshot of the whole screen into `path` (PNG).
+bool screenshot(const QString& path);
+bool pointerTo(int x, int y);
+bool clickAt(int x, int y);
+bool doubleClickAt(int x, int y);
+// An xdotool key name: "Return", "Escape", "Down", "ctrl+f", ...
+bool pressKey(const QString& key);
+// Types text into the focused field.
+bool typeText(const QString& text);
+// Share of pixels that differ noticeably between two screenshots of the same size (1 when they
+// cannot be compared). `area` limits the comparison to a rectangle (x, y, width, height) when set.
+double difference(const QString& a, const QString& b);
+double difference(const QString& a, const QString& b, int x, int y, int width, int height);
+// <build>/artifacts, created when missing.
+QString artifactsFolder();
+
+// The program in a folder of its own, with settings beside the executable that name the backend,
+// and fresh data, cache and configuration folders; it runs in the language of `lang`
+// ("en_US.UTF-8", "ar_EG.UTF-8").
+class PlayerRun {
+ public:
+  PlayerRun(const QString& apiUrl, const QString& lang, const QString& extraSettings = {});
+  bool ready() const { return m_ready; }
+  // Starts the program; `forwarded` lets its output through, otherwise it is kept for reading.
+  bool start(QProcess& process, bool forwarded = true) const;
+  QString dataFolder() const;
+
+ private:
+  QTemporaryDir m_root;
+  QString m_executable;
+  QProcessEnvironment m_environment;
+  bool m_ready = false;
+};
+
+// The demo panel and the reference backend as the README's run command starts them, but on free
+// loopback ports with data in a temporary folder. The panel's generated clips are kept in
+// <build>/artifacts/demo-media so that only the first test of a build waits for ffmpeg. Every new
+// device gets the demo playlists: the panel account (id 0) and the panel's M3U export.
+class DemoServers {
+ public:
+  DemoServers();
+  ~DemoServers();
+  DemoServers(const DemoServers&) = delete;
+  DemoServers& operator=(const DemoServers&) = delete;
+
+  // Starts both and waits until they listen (bounded); false with the reason in `error`.
+  bool start(QString* error);
+  QString apiUrl() const;    // http://127.0.0.1:<port>/api/
+  QString panelUrl() const;  // http://127.0.0.1:<port>
+  QString panelUsername() const { return QStringLiteral("demo"); }
+  QString panelPassword() const { return m_panelPassword; }
+  int panelPort() const { return m_panelPort; }
+  int backendPort() const { return m_backendPort; }
+
+ private:
+  bool startOne(QProcess& process, const QString& binary, const QString& config, int port, QString* error);
+  QTemporaryDir m_root;
+  QProcess m_panel;
+  QProcess m_backend;
+  int m_panelPort = 0;
+  int m_backendPort = 0;
+  QString m_panelPassword;
+};
+
+// A free TCP port on loopback at the time of the call.
+int freeLoopbackPort();
+
+}  // namespace e2e
