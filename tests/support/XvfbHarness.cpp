@@ -188,8 +188,7 @@ bool DemoServers::start(QString* error) {
   m_panelPassword = randomSecret();
   const QString m3uPassword = randomSecret();
   const QString tmdbKey = randomSecret();
-  const QString media = artifactsFolder() + QStringLiteral("/demo-media");
-  QDir().mkpath(media);
+  const QString media = m_root.filePath(QStringLiteral("media"));
   const QString panelConfig = m_root.filePath(QStringLiteral("panel.conf"));
   const QString backendConfig = m_root.filePath(QStringLiteral("backend.conf"));
   const QString panel = panelUrl();

@@ -49,9 +49,9 @@ class PlayerRun {
 };
 
 // The demo panel and the reference backend as the README's run command starts them, but on free
-// loopback ports with data in a temporary folder. The panel's generated clips are kept in
-// <build>/artifacts/demo-media so that only the first test of a build waits for ffmpeg. Every new
-// device gets the demo playlists: the panel account (id 0) and the panel's M3U export.
+// loopback ports with all their data (the panel makes its clips with ffmpeg at start) in a
+// temporary folder. Every new device gets the demo playlists: the panel account (id 0) and the
+// panel's M3U export.
 class DemoServers {
  public:
   DemoServers();
