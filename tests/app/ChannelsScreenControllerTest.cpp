@@ -214,7 +214,10 @@ TEST_F(ChannelsScreenTest, EveryPathToAnAdultChannelAsksForThePin) {
   pinAnswer();
   EXPECT_EQ(page.selectedCategoryIndex(), categoryRow(QStringLiteral("9")));
   EXPECT_EQ(channelIds(), QStringList{"104"});
-  page.chooseChannel(0);  // the row of the channel already playing: full window, no prompt
+  page.chooseChannel(0);  // no prompt inside the adult category
+  EXPECT_EQ(pinPrompts, 2);
+  EXPECT_EQ(page.selectedChannelIndex(), 0);
+  page.chooseChannel(0);  // the row now playing: full window
   EXPECT_EQ(pinPrompts, 2);
   EXPECT_TRUE(page.fullWindow());
   EXPECT_TRUE(env.storage().getWatchedContents(ContentsType::channel).isEmpty())
@@ -387,22 +390,24 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
   const QStringList zap = {"102", "103", "105", "106", "101"};
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);
-    const int asked = guideRequests();
-    // Every guide request but the last one waits until released.
-    panel.holdUntilReleased(QStringLiteral(".*player_api.php"), int(zap.size()) - 1);
+    QStringList choices;
     for (qsizetype i = 0; i < zap.size(); ++i) {
       const QString id = zap[(i + round) % zap.size()];
-      if (id == page.currentChannelId()) continue;
+      if (id != page.currentChannelId()) choices << id;
+    }
+    const int stale = page.staleGuideAnswers();
+    // Every guide request but the last one waits until released.
+    panel.holdUntilReleased(QStringLiteral(".*player_api.php"), int(choices.size()) - 1);
+    for (const QString& id : choices) {
       page.chooseChannel(rowOf(id));
       EXPECT_FALSE(page.guideLoaded()) << "a new channel shows no guide until its own arrives";
     }
     const QString last = page.currentChannelId();
+    ASSERT_EQ(last, choices.last());
     ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
+    // Now the answers for the channels passed by arrive, after the one shown.
     panel.releaseHeld();
-    ASSERT_TRUE(panel.waitForRequests(1));
-    // Let the stale answers arrive.
-    ASSERT_TRUE(testutil::waitUntil([&] { return guideRequests() >= asked + 4; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(testutil::waitUntil([&] { return page.staleGuideAnswers() == stale + choices.size() - 1; }));
     EXPECT_EQ(page.currentChannelId(), last);
     EXPECT_EQ(decoded(page.currentProgram()), QStringLiteral("ch%1 1").arg(last));
     EXPECT_EQ(page.programs()->data(page.programs()->index(0), ProgramListModel::TitleRole).toString(),

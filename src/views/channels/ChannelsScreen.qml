@@ -136,7 +136,8 @@ FocusScope {
                             color: Theme.textPrimary
                             font: AppFonts.bodyLarge
                             background: null
-                            text: MyApp.contentBloc ? MyApp.contentBloc.state.secondSearchTitle : ""
+                            // The holder's text once, not as a binding: its answers lag the keys by a moment.
+                            Component.onCompleted: text = MyApp.contentBloc ? MyApp.contentBloc.state.secondSearchTitle : ""
                             onTextEdited: MyApp.contentBloc.searchTitle(text)
                             onAccepted: categoryList.forceActiveFocus()
                             KeyNavigation.down: categoryList

@@ -175,6 +175,11 @@ void ChannelsScreenController::refresh(bool force) {
     }
   }
   m_inPass = false;
+  if (m_openAfterPass) {
+    // The channel given as input is opened once the first pass has put the lists in place.
+    m_openAfterPass = false;
+    openChannelById(m_channelId);
+  }
 }
 
 void ChannelsScreenController::ensureSortIndex() {
@@ -278,7 +283,7 @@ bool ChannelsScreenController::runPass() {
   if (m_firstPass && !state.channels().isEmpty()) {
     m_firstPass = false;
     if (!m_channelId.isEmpty()) {
-      openChannelById(m_channelId);
+      m_openAfterPass = true;
     } else if (!out.channels.isEmpty()) {
       const int row = playing < 0 ? 0 : playing;
       const ChannelPtr channel = out.channels[row];
@@ -558,9 +563,10 @@ void ChannelsScreenController::dropOn(int row) {
   m_order = *moved;
   m_refreshNeeded = true;
   refresh();
+  // The dropped category is chosen as a click chooses it: through the PIN when it is adult.
   for (int i = 0; i < m_categories.rowCount(); ++i) {
     if (m_categories.at(i)->id == dragged) {
-      selectCategory(i);
+      chooseCategory(i);
       break;
     }
   }
@@ -604,8 +610,12 @@ QCoro::Task<> ChannelsScreenController::fetchGuide(ChannelPtr channel) {
   }
   if (!m_guideLoader) co_return;
   const std::optional<GuideResult> result = co_await m_guideLoader->load(channel->id);
-  // A later choice (or the page closing) made this answer stale: it is dropped.
-  if (!self || generation != self->m_guideGeneration || !result) co_return;
+  if (!self) co_return;
+  // A later choice made this answer stale: it is dropped.
+  if (generation != self->m_guideGeneration || !result) {
+    ++self->m_staleGuideAnswers;
+    co_return;
+  }
   if (result->programs && result->currentProgram) {
     self->applyGuide(channel, channels::sliceFromCurrent(*result->programs, result->currentProgram, kGuideSlice),
                      result->currentProgram);

@@ -87,6 +87,8 @@ class ChannelsScreenController : public QObject {
   ProgramPtr currentProgram() const { return m_currentProgram; }
   QStringList categoryOrder() const { return m_order; }
   const QList<ProgramPtr>& guideEntries() const { return m_guide; }
+  // Guide answers that arrived for a channel the user had already left, and were dropped.
+  int staleGuideAnswers() const { return m_staleGuideAnswers; }
 
   // What a PIN prompt does: calls `onSuccess` after the right PIN. The program shows the parental
   // prompt; tests answer it themselves.
@@ -187,6 +189,8 @@ class ChannelsScreenController : public QObject {
   bool m_playEnabled = true;
   bool m_guideLoaded = false;
   bool m_inPass = false;
+  bool m_openAfterPass = false;
+  int m_staleGuideAnswers = 0;
   QList<CategoryPtr> m_categoriesSeen;
   QString m_lastSearch;
   QStringList m_locked;
