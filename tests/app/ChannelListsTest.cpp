@@ -198,7 +198,8 @@ TEST(ChannelLists, GuideSliceStartsOnAirAndSkipsStopAtTheEnds) {
   guide.prepend(broken);
 
   // Strict on both ends: a programme starting or stopping exactly now is not on air.
-  EXPECT_EQ(channels::onAir(guide, 1150), guide[1]);
+  EXPECT_EQ(channels::onAir(guide, 1150), guide[2]);
+  EXPECT_EQ(channels::onAir(guide, 1050), guide[1]);
   EXPECT_EQ(channels::onAir(guide, 1100), nullptr);
   EXPECT_EQ(channels::onAir(guide, 999), nullptr);
   EXPECT_EQ(channels::onAir({}, 1150), nullptr);

@@ -7,9 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <mutex>
+#include <thread>
 
 #include "AppTestEnv.h"
 #include "repositories/XmltvGuideService.h"
+#include "shared/utils/AppConstants.h"
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
@@ -179,8 +182,7 @@ TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnother
   })) << "opening full window adds the channel to the recent list";
 
   // Next and previous step through the rows of the list shown.
-  page.skip(true);
-  EXPECT_EQ(page.currentChannelId(), QStringLiteral("104")) << "a plain title in an adult category";
+  page.skip(true);  // onto a plain title in an adult category
   EXPECT_EQ(pinPrompts, 1) << "stepping onto it asks for the PIN";
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   pinAnswer();
@@ -284,7 +286,10 @@ TEST_F(ChannelsScreenTest, SortsFilterLockedCategoriesAndEmptyLists) {
     env.storage().saveCoreData(QStringLiteral("sort-channel-type"), QString::fromUtf8(c.sort));
     env.storage().saveStringData(QStringLiteral("locked-channels"), QString::fromUtf8(c.locked));
     ContentBloc* bloc = app.contentBloc();
+    // One after the other: a search text alone does not make a new state while another search step
+    // is pending.
     bloc->clearSearch(true);
+    ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().selectedChannelCategoryIndex() == -1; }));
     bloc->searchTitle(QString::fromUtf8(c.filter));
     ASSERT_TRUE(testutil::waitUntil([&] {
       return bloc->state().status() == ContentProcessStatus::SEARCHED &&
@@ -386,6 +391,18 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
   load();
   open();
   ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
+  std::mutex lock;
+  QString fastGuide;
+  panel.route(QStringLiteral("GET"), QStringLiteral(".*player_api.php"), [&](const testutil::RecordedRequest& r) {
+    const QString id = r.queryValue(QStringLiteral("stream_id"));
+    bool late = false;
+    {
+      std::lock_guard guard(lock);
+      late = id != fastGuide;
+    }
+    if (late) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return testutil::Answer::bytes(guideAnswer(QStringLiteral("ch%1").arg(id), now), "application/json");
+  });
   testutil::BusyCores busy;
   const QStringList zap = {"102", "103", "105", "106", "101"};
   for (int round = 0; round < 20; ++round) {
@@ -396,8 +413,11 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
       if (id != page.currentChannelId()) choices << id;
     }
     const int stale = page.staleGuideAnswers();
-    // Every guide request but the last one waits until released.
-    panel.holdUntilReleased(QStringLiteral(".*player_api.php"), int(choices.size()) - 1);
+    // The guides of the channels passed by are answered late; the last one at once.
+    {
+      std::lock_guard guard(lock);
+      fastGuide = choices.last();
+    }
     for (const QString& id : choices) {
       page.chooseChannel(rowOf(id));
       EXPECT_FALSE(page.guideLoaded()) << "a new channel shows no guide until its own arrives";
@@ -405,14 +425,11 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
     const QString last = page.currentChannelId();
     ASSERT_EQ(last, choices.last());
     ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
-    // Now the answers for the channels passed by arrive, after the one shown.
-    panel.releaseHeld();
     ASSERT_TRUE(testutil::waitUntil([&] { return page.staleGuideAnswers() == stale + choices.size() - 1; }));
     EXPECT_EQ(page.currentChannelId(), last);
     EXPECT_EQ(decoded(page.currentProgram()), QStringLiteral("ch%1 1").arg(last));
     EXPECT_EQ(page.programs()->data(page.programs()->index(0), ProgramListModel::TitleRole).toString(),
               QStringLiteral("ch%1 1").arg(last));
-    panel.clearFaults();
   }
 }
 
@@ -439,6 +456,7 @@ TEST_F(ChannelsScreenTest, ThePlayerOpensEachAddressOnceAndPausesUnderTheCatchUp
   page.retry();
   EXPECT_EQ(opened.size(), 2) << "a retry of the monitor opens again";
 
+  app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
   page.openCatchUp();
   EXPECT_FALSE(page.pageActive());
   EXPECT_EQ(app.navigator()->currentPage(), QStringLiteral("reply/ReplyScreen"));

@@ -141,11 +141,17 @@ void ChannelsScreenController::start() {
 void ChannelsScreenController::onStateChanged() {
   ContentBloc* b = bloc();
   if (!b) return;
-  const bool loading = b->state().status() == ContentProcessStatus::LOADING;
+  const ContentProcessStatus status = b->state().status();
+  const bool loading = status == ContentProcessStatus::LOADING;
   if (loading != m_loading) {
     m_loading = loading;
     emit loadingChanged();
   }
+  // Marks change records in place (a favourite, a watched channel, a cleared history): the lists
+  // that depend on them are made again.
+  if (status == ContentProcessStatus::LIKED || status == ContentProcessStatus::WATCHED ||
+      status == ContentProcessStatus::CLEARED)
+    m_refreshNeeded = true;
   refresh();
 }
 
@@ -526,8 +532,8 @@ void ChannelsScreenController::toggleFavorite() {
   ContentBloc* b = bloc();
   if (!m_current || !b) return;
   const ChannelPtr channel = m_current;
-  m_refreshNeeded = true;
   b->liked(ContentsType::channel, channel->id, !channel->liked);
+  m_refreshNeeded = true;
   refresh();
   m_channels.recordChanged(channel);
   emit currentChannelChanged();
