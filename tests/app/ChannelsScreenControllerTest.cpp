@@ -177,6 +177,8 @@ TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnother
   page.chooseChannel(rowOf(QStringLiteral("103")));
   EXPECT_TRUE(page.fullWindow());
   EXPECT_EQ(toggles.size(), 1);
+  page.chooseChannel(rowOf(QStringLiteral("103")));  // Enter again in full window
+  EXPECT_EQ(toggles.size(), 1) << "the menu stays hidden";
   ASSERT_TRUE(testutil::waitUntil([&] {
     return env.storage().getWatchedContents(ContentsType::channel) == QStringList{"103"};
   })) << "opening full window adds the channel to the recent list";

@@ -83,7 +83,7 @@ void waitForHome(const QString& name) {
   for (int i = 0; i < 40; ++i) {
     QTest::qWait(1000);
     const QString current = shot(name + QStringLiteral("-wait"));
-    if (!previous.isEmpty() && i > 8 && difference(previous, current) < 0.002) break;
+    if (!previous.isEmpty() && i > 4 && difference(previous, current) < 0.002) break;
     QFile::remove(previous);
     QFile::copy(current, current + QStringLiteral(".prev.png"));
     previous = current + QStringLiteral(".prev.png");
@@ -108,9 +108,11 @@ void runPanelCase(const QString& lang, const QString& tag) {
   // Zap: to the channel column, one row down, Enter.
   const QString before = shot(tag + QStringLiteral("-3-before-zap"));
   ASSERT_TRUE(pressKey(QStringLiteral("Right")));
-  QTest::qWait(200);
+  QTest::qWait(300);
+  shot(tag + QStringLiteral("-3a-right"));
   ASSERT_TRUE(pressKey(QStringLiteral("Down")));
-  QTest::qWait(200);
+  QTest::qWait(300);
+  shot(tag + QStringLiteral("-3b-down"));
   ASSERT_TRUE(pressKey(QStringLiteral("Return")));
   QTest::qWait(4000);
   const QString zapped = shot(tag + QStringLiteral("-4-zapped"));
@@ -145,7 +147,8 @@ void runPanelCase(const QString& lang, const QString& tag) {
   EXPECT_GT(difference(zapped, noSignal, kPreviewX, kPreviewY, kPreviewW, kPreviewH), 0.2)
       << "the no-signal picture replaced the video";
 
-  program.terminate();
+  // A close request would ask the user first; the test ends the program outright.
+  program.kill();
   ASSERT_TRUE(program.waitForFinished(15000));
   (void)page;
 }
@@ -183,6 +186,6 @@ TEST(XvfbLiveTv, TheDemoM3uPlaylistShowsItsCurrentProgramme) {
   EXPECT_GT(brightShare(page, guideX, guideY, kPreviewW, 120), 0.004)
       << "the guide lines under the preview show the programme on air";
   EXPECT_TRUE(previewMoves(QStringLiteral("m3u-2-preview-ar")));
-  program.terminate();
+  program.kill();
   ASSERT_TRUE(program.waitForFinished(15000));
 }

@@ -32,12 +32,13 @@ FocusScope {
         }
         onScrollCategoriesTo: row => categoryList.positionViewAtIndex(row, ListView.Beginning)
         onScrollChannelsTo: row => channelList.positionViewAtIndex(row, ListView.Beginning)
-        onFullWindowChanged: {
-            if (fullWindow)
-                fullWindowKeys.forceActiveFocus()
+        // Once the views have followed the flag: the keys go to the player or back to the list.
+        onFullWindowChanged: Qt.callLater(() => {
+            if (controller.fullWindow)
+                page.forceActiveFocus()
             else
                 channelList.forceActiveFocus()
-        }
+        })
     }
 
     // Judges the stream once a second: the spinner while it loads, the no-signal picture once it
@@ -53,6 +54,31 @@ FocusScope {
 
     AfterLayoutMixin {
         onAfterFirstLayout: controller.start()
+    }
+
+    // Keys of the full-window player: back, and the previous/next channel. The lists are hidden
+    // then, so the keys arrive here.
+    Keys.onPressed: event => {
+        if (!controller.fullWindow)
+            return
+        switch (event.key) {
+        case Qt.Key_Escape:
+        case Qt.Key_Back:
+        case Qt.Key_Backspace:
+            controller.leaveFullWindow()
+            event.accepted = true
+            break
+        case Qt.Key_Up:
+        case Qt.Key_PageUp:
+            controller.skip(false)
+            event.accepted = true
+            break
+        case Qt.Key_Down:
+        case Qt.Key_PageDown:
+            controller.skip(true)
+            event.accepted = true
+            break
+        }
     }
 
     // --- list view --------------------------------------------------------------------------
@@ -75,7 +101,8 @@ FocusScope {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.topMargin: 20
-                anchors.leftMargin: 10
+                // Clear of the home screen's logo, which stands over the top corner of the body.
+                anchors.leftMargin: 60
                 text: qsTrId("live")
                 font: AppFonts.headlineLarge
                 color: Theme.headerText
@@ -179,6 +206,8 @@ FocusScope {
                         ScrollBar.vertical: ScrollBar {}
                         KeyNavigation.right: channelList
                         KeyNavigation.up: filterField
+                        Keys.onUpPressed: decrementCurrentIndex()
+                        Keys.onDownPressed: incrementCurrentIndex()
                         Keys.onReturnPressed: controller.chooseCategory(currentIndex)
                         Keys.onEnterPressed: controller.chooseCategory(currentIndex)
 
@@ -266,6 +295,8 @@ FocusScope {
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
                     KeyNavigation.left: categoryList
+                    Keys.onUpPressed: decrementCurrentIndex()
+                    Keys.onDownPressed: incrementCurrentIndex()
                     Keys.onReturnPressed: controller.chooseChannel(currentIndex)
                     Keys.onEnterPressed: controller.chooseChannel(currentIndex)
 
@@ -491,32 +522,9 @@ FocusScope {
         }
     }
 
-    // Keys of the full-window player: back, and the previous/next channel.
+    // A double click in the full-window player comes back to the lists.
     Item {
-        id: fullWindowKeys
         anchors.fill: parent
-        enabled: controller.fullWindow
-        focus: controller.fullWindow
-        Keys.onPressed: event => {
-            switch (event.key) {
-            case Qt.Key_Escape:
-            case Qt.Key_Back:
-            case Qt.Key_Backspace:
-                controller.leaveFullWindow()
-                event.accepted = true
-                break
-            case Qt.Key_Up:
-            case Qt.Key_PageUp:
-                controller.skip(false)
-                event.accepted = true
-                break
-            case Qt.Key_Down:
-            case Qt.Key_PageDown:
-                controller.skip(true)
-                event.accepted = true
-                break
-            }
-        }
         TapHandler {
             enabled: controller.fullWindow
             onDoubleTapped: controller.leaveFullWindow()

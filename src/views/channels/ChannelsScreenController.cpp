@@ -460,6 +460,8 @@ void ChannelsScreenController::previewClicked() {
 }
 
 void ChannelsScreenController::enterFullWindow() {
+  // Already there (a second Enter on the playing row): the menu must not be toggled back on.
+  if (m_fullWindow) return;
   setFullWindow(true);
   emit menuToggleRequested();
 }
