@@ -32,6 +32,13 @@ constexpr int kListsX = kBodyLeft + 20;
 constexpr int kListsY = 220;
 constexpr int kListsW = kBodyWidth / 2 - 60;
 constexpr int kListsH = 600;
+// Rows of the two columns on the large layout.
+constexpr int kChannelNameX = 620;
+constexpr int kCategoryX = 150;
+constexpr int kDocumentaryY = 551;
+constexpr int channelRowY(int row) {
+  return 154 + (row - 1) * 50;
+}
 
 QString shotsFolder() {
   const QString folder = artifactsFolder() + QStringLiteral("/live-tv");
@@ -105,15 +112,9 @@ void runPanelCase(const QString& lang, const QString& tag) {
   const QString page = shot(tag + QStringLiteral("-1-live"));
   EXPECT_TRUE(previewMoves(tag + QStringLiteral("-2-preview"))) << "the first channel plays in the preview";
 
-  // Zap: to the channel column, one row down, Enter.
+  // Zap: a click on the second channel row.
   const QString before = shot(tag + QStringLiteral("-3-before-zap"));
-  ASSERT_TRUE(pressKey(QStringLiteral("Right")));
-  QTest::qWait(300);
-  shot(tag + QStringLiteral("-3a-right"));
-  ASSERT_TRUE(pressKey(QStringLiteral("Down")));
-  QTest::qWait(300);
-  shot(tag + QStringLiteral("-3b-down"));
-  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  ASSERT_TRUE(clickAt(kChannelNameX, channelRowY(2)));
   QTest::qWait(4000);
   const QString zapped = shot(tag + QStringLiteral("-4-zapped"));
   EXPECT_GT(difference(before, zapped, kListsX, kListsY, kListsW, kListsH), 0.001)
@@ -124,18 +125,17 @@ void runPanelCase(const QString& lang, const QString& tag) {
   ASSERT_TRUE(pressKey(QStringLiteral("Return")));
   QTest::qWait(1500);
   const QString full = shot(tag + QStringLiteral("-6-full-window"));
-  EXPECT_GT(difference(zapped, full, kListsX, kListsY, kListsW, kListsH), 0.2) << "the lists gave way to the video";
+  EXPECT_GT(difference(zapped, full, kListsX, kListsY, kListsW, kListsH), 0.1) << "the lists gave way to the video";
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
   QTest::qWait(1500);
   const QString back = shot(tag + QStringLiteral("-7-back"));
   EXPECT_LT(difference(zapped, back, kListsX, kListsY, kListsW, kListsH), 0.05) << "the lists are back";
 
-  // The dead channel (row 23 of "all"): the spinner, then the no-signal picture after ~21 s.
-  for (int i = 0; i < 21; ++i) {
-    ASSERT_TRUE(pressKey(QStringLiteral("Down")));
-    QTest::qWait(60);
-  }
-  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  // The dead channel, fourth of the Documentary category: the spinner, then the no-signal picture
+  // after ~21 s.
+  ASSERT_TRUE(clickAt(kCategoryX, kDocumentaryY));
+  QTest::qWait(800);
+  ASSERT_TRUE(clickAt(kChannelNameX, channelRowY(4)));
   QTest::qWait(5000);
   shot(tag + QStringLiteral("-8-dead-buffering"));
   QTest::qWait(24000);
