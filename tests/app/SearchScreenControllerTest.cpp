@@ -185,12 +185,13 @@ TEST_F(SearchScreenControllerTest, OpeningResultsNamesThemById) {
   EXPECT_EQ(home.bodyPage(), QStringLiteral("channels/ChannelsScreen"));
   EXPECT_EQ(home.bodyInputs(), (QVariantMap{{QStringLiteral("channelId"), QStringLiteral("103")}}));
 
+  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
   type(QStringLiteral("train"));
   search.open(Row::MovieRow, 0);
   search.open(Row::MovieRow, 0);
-  EXPECT_EQ(app->navigator()->pages(), (QStringList{"contents/ContentDetailScreen"}))
+  EXPECT_EQ(app->navigator()->pages(), (QStringList{"HomeScreen", "contents/ContentDetailScreen"}))
       << "a second open while the page is up is ignored";
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->pop();
 
   type(QStringLiteral("shift"));
   QSignalSpy pushed(app->navigator(), &Navigator::pushRequested);
@@ -206,6 +207,7 @@ TEST_F(SearchScreenControllerTest, AdultResultsAskForThePinFirst) {
   type(QStringLiteral("midnight"));  // a plain title in the "Adult Films" category
   search.open(Row::MovieRow, 0);
   EXPECT_TRUE(app->navigator()->pages().isEmpty());
+  ASSERT_EQ(app->dialogs()->openCount(), 1);
   EXPECT_EQ(lastDialogProperties.value(QStringLiteral("title")).toString(), qtTrId("parent_control").toUpper());
   answerLastDialog(DialogHost::Dismissed);
   EXPECT_TRUE(app->navigator()->pages().isEmpty()) << "no page without the PIN";

@@ -25,6 +25,7 @@ class PushedPageGuard : public QObject {
       if (m_navigator) disconnect(m_navigator, nullptr, this, nullptr);
       m_navigator = navigator;
       connect(navigator, &Navigator::pagesChanged, this, &PushedPageGuard::follow);
+      connect(navigator, &Navigator::replaceAllRequested, this, &PushedPageGuard::forget);
     }
     m_depth = int(navigator->pages().size()) + 1;
     navigator->push(page, properties);
@@ -36,11 +37,17 @@ class PushedPageGuard : public QObject {
 
  private:
   void follow() {
-    // Popped, or every page replaced (a playlist switch): either way the pushed page is gone.
+    // Popped (replacing every page is told apart: the stack may be as deep again afterwards).
     if (m_depth > 0 && m_navigator && m_navigator->pages().size() < m_depth) {
       m_depth = 0;
       emit pageClosed();
     }
+  }
+
+  void forget() {
+    if (m_depth == 0) return;
+    m_depth = 0;
+    emit pageClosed();
   }
 
   QPointer<Navigator> m_navigator;
