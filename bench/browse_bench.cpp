@@ -71,7 +71,7 @@ std::array<std::shared_ptr<const CatalogueIndex>, 3> indexes() {
 // What a user types: words of the generated titles, in Latin, Cyrillic and Greek.
 const QStringList& typedWords() {
   static const QStringList words{QStringLiteral("harbour"), QStringLiteral("night s"), QStringLiteral("новости"),
-                                 QStringLiteral("κινημα"), QStringLiteral("café"), QStringLiteral("golden r")};
+                                 QStringLiteral("κινημα"),  QStringLiteral("café"),    QStringLiteral("golden r")};
   return words;
 }
 

@@ -19,7 +19,8 @@ namespace apptest {
 class BrowseFixture : public ::testing::Test {
  protected:
   static QJsonObject category(const QString& id, const QString& name) {
-    return {{QStringLiteral("category_id"), id}, {QStringLiteral("category_name"), name}, {QStringLiteral("parent_id"), 0}};
+    return {
+        {QStringLiteral("category_id"), id}, {QStringLiteral("category_name"), name}, {QStringLiteral("parent_id"), 0}};
   }
   static QJsonObject movie(int id, const QString& name, const QString& category, const QJsonValue& rating = 5,
                            const QString& added = QStringLiteral("1700000000")) {

@@ -18,17 +18,17 @@ std::vector<int> plainScan(const QStringList& titles, const QString& text) {
 
 TEST(CatalogueIndexTest, FindsTitlesContainingTheTextInEitherCase) {
   const QStringList titles{
-      QStringLiteral("The Night Shift"),      // 0
-      QStringLiteral("NIGHTS OF CABIRIA"),    // 1
-      QStringLiteral("Café Society"),         // 2
-      QStringLiteral("CAFÉ DE FLORE"),        // 3
-      QStringLiteral("Новости Спорт"),        // 4
-      QStringLiteral("ΚΙΝΗΜΑ"),               // 5
-      QStringLiteral("東京物語"),             // 6
-      QStringLiteral("الجزيرة الوثائقية"),    // 7
-      QString(),                              // 8
-      QStringLiteral("ab"),                   // 9
-      QStringLiteral("cd"),                   // 10
+      QStringLiteral("The Night Shift"),    // 0
+      QStringLiteral("NIGHTS OF CABIRIA"),  // 1
+      QStringLiteral("Café Society"),       // 2
+      QStringLiteral("CAFÉ DE FLORE"),      // 3
+      QStringLiteral("Новости Спорт"),      // 4
+      QStringLiteral("ΚΙΝΗΜΑ"),             // 5
+      QStringLiteral("東京物語"),           // 6
+      QStringLiteral("الجزيرة الوثائقية"),  // 7
+      QString(),                            // 8
+      QStringLiteral("ab"),                 // 9
+      QStringLiteral("cd"),                 // 10
   };
   const CatalogueIndex index(titles, {}, {});
   struct Case {
@@ -38,16 +38,16 @@ TEST(CatalogueIndexTest, FindsTitlesContainingTheTextInEitherCase) {
   const Case cases[] = {
       {QStringLiteral("night"), {0, 1}},
       {QStringLiteral("NiGhT s"), {0}},
-      {QStringLiteral("café"), {2, 3}},   // accented capitals fold too
-      {QStringLiteral("cafe"), {}},       // but accents are letters of their own
-      {QStringLiteral("новости"), {4}},   // Cyrillic capitals
-      {QStringLiteral("кинημα"), {}},     // mixed scripts do not match
-      {QStringLiteral("κίνημα"), {}},     // a tonos is a different letter
-      {QStringLiteral("κινημα"), {5}},    // Greek capitals
-      {QStringLiteral("京物"), {6}},      // scripts without case
+      {QStringLiteral("café"), {2, 3}},  // accented capitals fold too
+      {QStringLiteral("cafe"), {}},      // but accents are letters of their own
+      {QStringLiteral("новости"), {4}},  // Cyrillic capitals
+      {QStringLiteral("кинημα"), {}},    // mixed scripts do not match
+      {QStringLiteral("κίνημα"), {}},    // a tonos is a different letter
+      {QStringLiteral("κινημα"), {5}},   // Greek capitals
+      {QStringLiteral("京物"), {6}},     // scripts without case
       {QStringLiteral("الوثائقية"), {7}},
-      {QStringLiteral("bc"), {}},         // never across two titles
-      {QStringLiteral("b"), {9}},
+      {QStringLiteral("bc"), {}},     // never across two titles
+      {QStringLiteral("b"), {1, 9}},  // "caBiria" too
       {QStringLiteral("zzz"), {}},
       {QString(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},  // an empty text finds everything
   };

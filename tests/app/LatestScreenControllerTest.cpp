@@ -20,8 +20,8 @@ class LatestScreenControllerTest : public apptest::BrowseFixture {
  protected:
   // `movies` movies "Movie 1".. added one second apart (the last one newest), three series.
   void loadCatalogue(int movies) {
-    setList(testutil::PanelTestServer::kVodCategories,
-            {category(QStringLiteral("10"), QStringLiteral("Drama")), category(QStringLiteral("11"), QStringLiteral("XXX"))});
+    setList(testutil::PanelTestServer::kVodCategories, {category(QStringLiteral("10"), QStringLiteral("Drama")),
+                                                        category(QStringLiteral("11"), QStringLiteral("XXX"))});
     QJsonArray list;
     for (int i = 1; i <= movies; ++i)
       list.append(movie(1000 + i, QStringLiteral("Movie %1").arg(i), QStringLiteral("10"), i % 10,
@@ -97,12 +97,13 @@ TEST_F(LatestScreenControllerTest, KeysWalkWrapAndLeaveToTheMenu) {
     int index;
   };
   const Step steps[] = {
-      {Qt::Key_Right, Row::MovieRow, 1}, {Qt::Key_Right, Row::MovieRow, 2}, {Qt::Key_Right, Row::MovieRow, 3},
-      {Qt::Key_Right, Row::MovieRow, 4}, {Qt::Key_Right, Row::MovieRow, 0},  // from the last back to the first
-      {Qt::Key_Up, Row::MovieRow, 0},    {Qt::Key_Down, Row::SeriesRow, 0},  {Qt::Key_Down, Row::SeriesRow, 0},
-      {Qt::Key_Right, Row::SeriesRow, 1}, {Qt::Key_Left, Row::SeriesRow, 0},
-      {Qt::Key_Left, Row::SeriesRow, -1},  // to the menu
-      {Qt::Key_Down, Row::MovieRow, 0},    // with nothing selected, any key selects the first movie
+      {Qt::Key_Right, Row::MovieRow, 1}, {Qt::Key_Right, Row::MovieRow, 2},
+      {Qt::Key_Right, Row::MovieRow, 3}, {Qt::Key_Right, Row::MovieRow, 4},
+      {Qt::Key_Right, Row::MovieRow, 0},  // from the last back to the first
+      {Qt::Key_Up, Row::MovieRow, 0},    {Qt::Key_Down, Row::SeriesRow, 0},
+      {Qt::Key_Down, Row::SeriesRow, 0}, {Qt::Key_Right, Row::SeriesRow, 1},
+      {Qt::Key_Left, Row::SeriesRow, 0}, {Qt::Key_Left, Row::SeriesRow, -1},  // to the menu
+      {Qt::Key_Down, Row::MovieRow, 0},  // with nothing selected, any key selects the first movie
       {Qt::Key_Up, Row::MovieRow, 0},
   };
   for (const Step& s : steps) {
@@ -112,6 +113,11 @@ TEST_F(LatestScreenControllerTest, KeysWalkWrapAndLeaveToTheMenu) {
   }
   EXPECT_EQ(leftToMenu.size(), 1);
   EXPECT_EQ(latest.previewTitle(), QStringLiteral("Plain Title"));
+  // Laid out right to left, the rows start at the right: Left points at the next card.
+  latest.handleKey(Qt::Key_Left, true);
+  EXPECT_EQ(latest.selectedIndex(), 1);
+  latest.handleKey(Qt::Key_Right, true);
+  EXPECT_EQ(latest.selectedIndex(), 0);
 }
 
 // Details are a panel request each: only the card the cursor rests on for 400 ms is asked for.

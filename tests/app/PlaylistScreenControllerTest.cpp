@@ -52,9 +52,9 @@ class PlaylistScreenControllerTest : public ::testing::Test {
   // The demo playlist, two of the user's (the second protected); `selected` in use.
   void givePlaylists(const QString& selected, QList<PlayListPtr> list = {}) {
     if (list.isEmpty())
-      list = {playlist(QStringLiteral("0"), QStringLiteral("Demo"), testutil::TestServer::closedUrl()),
-              playlist(QStringLiteral("5"), QStringLiteral("Home"), testutil::TestServer::closedUrl() + "/a.m3u"),
-              playlist(QStringLiteral("6"), QStringLiteral("Locked"), testutil::TestServer::closedUrl() + "/b.m3u", true)};
+      list = {playlist(QStringLiteral("0"), QStringLiteral("Demo"), closed),
+              playlist(QStringLiteral("5"), QStringLiteral("Home"), closed + "/a.m3u"),
+              playlist(QStringLiteral("6"), QStringLiteral("Locked"), closed + "/b.m3u", true)};
     app.playListBloc()->updatePlayLists(list);
     app.playListBloc()->selectPlayList(selected, true);
     ASSERT_TRUE(testutil::waitUntil([&] { return app.selectedPlaylistId() == selected; }));
@@ -72,6 +72,8 @@ class PlaylistScreenControllerTest : public ::testing::Test {
 
   apptest::AppEnv env;
   testutil::BackendTestServer backend;
+  // Where nothing answers: the playlists' panels and M3U addresses.
+  const QString closed = testutil::TestServer::closedUrl();
   MyApp app;
   PlaylistScreenController screen;
   int lastDialog = 0;
@@ -90,11 +92,11 @@ TEST_F(PlaylistScreenControllerTest, KeysMoveOverAGridOfThreeColumnsWithTheAddTi
     int to;
   };
   const Step steps[] = {
-      {-1, Qt::Key_Right, 0}, {-1, Qt::Key_Tab, 0}, {-1, Qt::Key_Down, 2}, {-1, Qt::Key_Left, -1},
-      {-1, Qt::Key_Up, -1},   {0, Qt::Key_Down, 3},  // from the first tile to the add tile
-      {3, Qt::Key_Right, 3},                          // nothing after the add tile
-      {3, Qt::Key_Up, 0},     {0, Qt::Key_Left, 0},   {0, Qt::Key_Up, 0}, {1, Qt::Key_Down, 1},
-      {2, Qt::Key_Left, 1},   {1, Qt::Key_Tab, 2},
+      {-1, Qt::Key_Right, 0}, {-1, Qt::Key_Tab, 0}, {-1, Qt::Key_Down, 2},
+      {-1, Qt::Key_Left, -1}, {-1, Qt::Key_Up, -1}, {0, Qt::Key_Down, 3},  // from the first tile to the add tile
+      {3, Qt::Key_Right, 3},                                               // nothing after the add tile
+      {3, Qt::Key_Up, 0},     {0, Qt::Key_Left, 0}, {0, Qt::Key_Up, 0},
+      {1, Qt::Key_Down, 1},   {2, Qt::Key_Left, 1}, {1, Qt::Key_Tab, 2},
   };
   for (const Step& s : steps) {
     PlaylistScreenController fresh;
@@ -231,7 +233,7 @@ TEST_F(PlaylistScreenControllerTest, TheFormChecksItsFieldsBeforeAskingTheBacken
   edit.setApp(&app);
   edit.setPlaylistId(QStringLiteral("5"));
   EXPECT_EQ(edit.name(), QStringLiteral("Home"));
-  EXPECT_EQ(edit.url(), testutil::TestServer::closedUrl() + "/a.m3u");
+  EXPECT_EQ(edit.url(), closed + "/a.m3u");
 }
 
 TEST_F(PlaylistScreenControllerTest, AddingAndEditingTellTheOutcomeAndKeepTheListOnFailure) {

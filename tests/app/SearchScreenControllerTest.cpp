@@ -21,23 +21,24 @@ class SearchScreenControllerTest : public apptest::BrowseFixture {
  protected:
   void SetUp() override {
     BrowseFixture::SetUp();
-    setList(testutil::PanelTestServer::kLiveCategories,
-            {category(QStringLiteral("1"), QStringLiteral("News")), category(QStringLiteral("2"), QStringLiteral("XXX Night"))});
-    setList(testutil::PanelTestServer::kLiveStreams,
-            {channel(101, QStringLiteral("Morning News"), QStringLiteral("1")),
-             channel(102, QStringLiteral("Late Night"), QStringLiteral("2")),
-             channel(103, QStringLiteral("NEWS 24"), QStringLiteral("1"))});
-    setList(testutil::PanelTestServer::kVodCategories,
-            {category(QStringLiteral("10"), QStringLiteral("Drama")), category(QStringLiteral("11"), QStringLiteral("Adult Films"))});
-    setList(testutil::PanelTestServer::kVodStreams,
-            {movie(201, QStringLiteral("Night Train"), QStringLiteral("10"), 7, QStringLiteral("1700000100")),
-             movie(202, QStringLiteral("After Midnight"), QStringLiteral("11"), QStringLiteral("8.1"), QStringLiteral("1700000300")),
-             movie(203, QStringLiteral("Quiet Harbour"), QStringLiteral("10"), QStringLiteral(""), QStringLiteral("1700000200")),
-             movie(204, QStringLiteral("Knights"), QStringLiteral("10"), QStringLiteral("6.5"), QStringLiteral("junk"))});
+    setList(testutil::PanelTestServer::kLiveCategories, {category(QStringLiteral("1"), QStringLiteral("News")),
+                                                         category(QStringLiteral("2"), QStringLiteral("XXX Night"))});
+    setList(testutil::PanelTestServer::kLiveStreams, {channel(101, QStringLiteral("Morning News"), QStringLiteral("1")),
+                                                      channel(102, QStringLiteral("Late Night"), QStringLiteral("2")),
+                                                      channel(103, QStringLiteral("NEWS 24"), QStringLiteral("1"))});
+    setList(testutil::PanelTestServer::kVodCategories, {category(QStringLiteral("10"), QStringLiteral("Drama")),
+                                                        category(QStringLiteral("11"), QStringLiteral("Adult Films"))});
+    setList(
+        testutil::PanelTestServer::kVodStreams,
+        {movie(201, QStringLiteral("Night Train"), QStringLiteral("10"), 7, QStringLiteral("1700000100")),
+         movie(202, QStringLiteral("After Midnight"), QStringLiteral("11"), QStringLiteral("8.1"),
+               QStringLiteral("1700000300")),
+         movie(203, QStringLiteral("Quiet Harbour"), QStringLiteral("10"), QStringLiteral(""),
+               QStringLiteral("1700000200")),
+         movie(204, QStringLiteral("Knights"), QStringLiteral("10"), QStringLiteral("6.5"), QStringLiteral("junk"))});
     setList(testutil::PanelTestServer::kSeriesCategories, {category(QStringLiteral("20"), QStringLiteral("Crime"))});
-    setList(testutil::PanelTestServer::kSeries,
-            {series(301, QStringLiteral("Night Shift"), QStringLiteral("20")),
-             series(302, QStringLiteral("Two Rooms"), QStringLiteral("20"))});
+    setList(testutil::PanelTestServer::kSeries, {series(301, QStringLiteral("Night Shift"), QStringLiteral("20")),
+                                                 series(302, QStringLiteral("Two Rooms"), QStringLiteral("20"))});
     load();
     home.setApp(app.get());
     search.setApp(app.get());
@@ -93,8 +94,7 @@ TEST_F(SearchScreenControllerTest, OrdersSortMoviesAndSeriesButNotChannels) {
   const Case cases[] = {
       {2, {"After Midnight", "Night Train", "Knights"}},  // 8.1, 7, 6.5
       {1, {"Night Train", "After Midnight", "Knights"}},  // the catalogue's order
-      {3, {"After Midnight", "Knights", "Night Train"}},
-      {4, {"Night Train", "Knights", "After Midnight"}},
+      {3, {"After Midnight", "Knights", "Night Train"}}, {4, {"Night Train", "Knights", "After Midnight"}},
       {0, {"After Midnight", "Night Train", "Knights"}},  // newest first, unreadable date last
   };
   QSignalSpy toTop(&search, &SearchScreenController::scrollResultsToTop);
@@ -154,18 +154,14 @@ TEST_F(SearchScreenControllerTest, KeysWalkTheRows) {
     int index;
   };
   const Step steps[] = {
-      {Qt::Key_Return, Row::NoRow, -1},       // nothing selected: Enter does nothing
-      {Qt::Key_Left, Row::ChannelRow, 0},     // any arrow starts at the first channel
-      {Qt::Key_Right, Row::ChannelRow, 1},
-      {Qt::Key_Right, Row::ChannelRow, 2},
-      {Qt::Key_Right, Row::ChannelRow, 2},    // no card beyond the last
-      {Qt::Key_Down, Row::MovieRow, 0},
-      {Qt::Key_Left, Row::MovieRow, 0},
-      {Qt::Key_Down, Row::SeriesRow, 0},
-      {Qt::Key_Down, Row::SeriesRow, 0},      // nothing below the series
-      {Qt::Key_Up, Row::MovieRow, 0},
-      {Qt::Key_Up, Row::ChannelRow, 0},
-      {Qt::Key_Up, Row::NoRow, -1},           // back to the field
+      {Qt::Key_Return, Row::NoRow, -1},    // nothing selected: Enter does nothing
+      {Qt::Key_Left, Row::ChannelRow, 0},  // any arrow starts at the first channel
+      {Qt::Key_Right, Row::ChannelRow, 1}, {Qt::Key_Right, Row::ChannelRow, 2},
+      {Qt::Key_Right, Row::ChannelRow, 2},  // no card beyond the last
+      {Qt::Key_Down, Row::MovieRow, 0},    {Qt::Key_Left, Row::MovieRow, 0},
+      {Qt::Key_Down, Row::SeriesRow, 0},   {Qt::Key_Down, Row::SeriesRow, 0},  // nothing below the series
+      {Qt::Key_Up, Row::MovieRow, 0},      {Qt::Key_Up, Row::ChannelRow, 0},
+      {Qt::Key_Up, Row::NoRow, -1},  // back to the field
   };
   for (const Step& s : steps) {
     search.handleKey(s.key);

@@ -45,7 +45,7 @@ FocusScope {
         id: keyHandle
         anchors.fill: parent
         focus: true
-        Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+        Keys.onPressed: event => event.accepted = controller.handleKey(event.key, root.LayoutMirroring.enabled)
     }
 
     LoadingWidget {

@@ -7,6 +7,7 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/HomeScreenController.h"
+#include "views/search/KeyDirection.h"
 #include "views/widgets/ParentalGate.h"
 
 namespace {
@@ -150,7 +151,8 @@ QCoro::Task<> LatestScreenController::loadDetails(ContentsType type, QString id,
   emit self->detailsChanged();
 }
 
-bool LatestScreenController::handleKey(int key) {
+bool LatestScreenController::handleKey(int key, bool mirrored) {
+  key = logicalKey(key, mirrored);
   if (!m_keysEnabled) return false;
   const bool known = key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Up ||
                      key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;

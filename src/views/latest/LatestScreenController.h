@@ -79,7 +79,8 @@ class LatestScreenController : public QObject {
   // The repository the details are asked of (the registry's when none is set).
   void setContentRepository(ContentRepository* contents) { m_contents = contents; }
 
-  Q_INVOKABLE bool handleKey(int key);
+  // `mirrored`: the page is laid out right to left (Left and Right trade places).
+  Q_INVOKABLE bool handleKey(int key, bool mirrored = false);
   // Pointer over a card (without scrolling) or a key move (with scrolling).
   Q_INVOKABLE void select(int row, int index, bool scroll = false);
   // A click, or Enter on the selected card.

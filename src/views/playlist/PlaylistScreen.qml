@@ -29,7 +29,7 @@ FocusScope {
     }
 
     focus: true
-    Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+    Keys.onPressed: event => event.accepted = controller.handleKey(event.key, root.LayoutMirroring.enabled)
 
     RowLayout {
         anchors.fill: parent

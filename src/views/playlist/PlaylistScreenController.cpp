@@ -10,6 +10,7 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/search/KeyDirection.h"
 
 namespace {
 
@@ -43,11 +44,16 @@ QVariant PlaylistTilesModel::data(const QModelIndex& index, int role) const {
   const bool addTile = index.row() == m_playlists.size();
   const PlayListPtr p = addTile ? nullptr : m_playlists[index.row()];
   switch (role) {
-    case IdRole: return p ? p->id : QString();
-    case TitleRole: return p ? p->title : QString();
-    case CurrentRole: return p && p->id == m_selectedId;
-    case AddTileRole: return addTile;
-    default: return {};
+    case IdRole:
+      return p ? p->id : QString();
+    case TitleRole:
+      return p ? p->title : QString();
+    case CurrentRole:
+      return p && p->id == m_selectedId;
+    case AddTileRole:
+      return addTile;
+    default:
+      return {};
   }
 }
 
@@ -136,7 +142,8 @@ void PlaylistScreenController::selectItem(int index) {
   emit focusMoved(index);
 }
 
-bool PlaylistScreenController::handleKey(int key) {
+bool PlaylistScreenController::handleKey(int key, bool mirrored) {
+  key = logicalKey(key, mirrored);
   const int n = int(m_tiles->playlists().size());
   const auto move = [&](int to) {
     if (to >= 0 && to <= n) selectItem(to);
@@ -199,10 +206,10 @@ void PlaylistScreenController::goToEdit(const QString& playlistId) {
       return;
     }
   }
-  tools->showAlertDialog(*m_app, QUrl(QStringLiteral("qrc:/Norvane/views/playlist/EditPlaylistWidget.qml")),
-                         {{QStringLiteral("playlistId"), playlistId}},
-                         AppLocalizations::text(adding ? QStringLiteral("add_playlist") : QStringLiteral("str_edit_playlist")),
-                         450, 500);
+  tools->showAlertDialog(
+      *m_app, QUrl(QStringLiteral("qrc:/Norvane/views/playlist/EditPlaylistWidget.qml")),
+      {{QStringLiteral("playlistId"), playlistId}},
+      AppLocalizations::text(adding ? QStringLiteral("add_playlist") : QStringLiteral("str_edit_playlist")), 450, 500);
 }
 
 void PlaylistScreenController::askDelete(const QString& playlistId) {
@@ -233,7 +240,8 @@ QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
   const bool deleted = co_await repository->deletePlaylist(*app, playlistId);
   if (!app) co_return;
   app->closeDialog(progress);
-  tools->showToast(*app, deleted ? QStringLiteral("Success to delete playlist") : QStringLiteral("Failed to delete  playlist"));
+  tools->showToast(
+      *app, deleted ? QStringLiteral("Success to delete playlist") : QStringLiteral("Failed to delete  playlist"));
   if (!deleted) co_return;
   QTimer timer;
   timer.setSingleShot(true);

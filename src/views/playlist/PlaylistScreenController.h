@@ -70,7 +70,8 @@ class PlaylistScreenController : public QObject {
   QString deviceKey() const;
   QString websiteText() const;
 
-  Q_INVOKABLE bool handleKey(int key);
+  // `mirrored`: the page is laid out right to left (Left and Right trade places).
+  Q_INVOKABLE bool handleKey(int key, bool mirrored = false);
   // Focus a tile by key or pointer hover; the view gives it the keyboard focus 50 ms later.
   Q_INVOKABLE void selectItem(int index);
   // Click or Enter: the add tile opens the form, a playlist tile the action dialog.

@@ -187,7 +187,7 @@ std::vector<int> CatalogueIndex::inOrder(const std::vector<int>& positions, Cata
 std::vector<int> CatalogueIndex::first(CatalogueOrder order, int count) const {
   const int n = size();
   count = std::clamp(count, 0, n);
-  std::vector<int> out(size_t(n));
+  std::vector<int> out(static_cast<size_t>(n));
   std::iota(out.begin(), out.end(), 0);
   if (order != CatalogueOrder::number) {
     if (order == CatalogueOrder::added || order == CatalogueOrder::rating)

@@ -63,22 +63,34 @@ QVariant ResultRowModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (const auto c = contentAt(index.row())) {
     switch (role) {
-      case IdRole: return c->id;
-      case TitleRole: return c->title;
-      case IconRole: return c->icon;
-      case RatingRole: return c->rating;
-      case LikedRole: return c->liked;
-      default: return {};
+      case IdRole:
+        return c->id;
+      case TitleRole:
+        return c->title;
+      case IconRole:
+        return c->icon;
+      case RatingRole:
+        return c->rating;
+      case LikedRole:
+        return c->liked;
+      default:
+        return {};
     }
   }
   if (const auto c = channelAt(index.row())) {
     switch (role) {
-      case IdRole: return c->id;
-      case TitleRole: return c->title;
-      case IconRole: return c->icon;
-      case RatingRole: return QString();
-      case LikedRole: return c->liked;
-      default: return {};
+      case IdRole:
+        return c->id;
+      case TitleRole:
+        return c->title;
+      case IconRole:
+        return c->icon;
+      case RatingRole:
+        return QString();
+      case LikedRole:
+        return c->liked;
+      default:
+        return {};
     }
   }
   return {};

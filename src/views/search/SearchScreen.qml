@@ -57,7 +57,15 @@ FocusScope {
     }
 
     // Keys that neither the field nor a card took.
-    Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+    // As a page of its own it draws the page background itself.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -30
+        visible: root.showBackButton
+        color: Theme.background
+    }
+
+    Keys.onPressed: event => event.accepted = controller.handleKey(event.key, root.LayoutMirroring.enabled)
 
     Item {
         id: keyHandle
@@ -70,6 +78,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 30
+        anchors.leftMargin: root.showBackButton ? 30 : 0
         spacing: 16
 
         Row {

@@ -9,6 +9,7 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/HomeScreenController.h"
+#include "views/search/KeyDirection.h"
 #include "views/widgets/ParentalGate.h"
 
 namespace {
@@ -157,8 +158,7 @@ void SearchScreenController::refresh() {
   search(std::move(query), generation, {m_channelList}, {m_movieList, m_seriesList});
 }
 
-QCoro::Task<> SearchScreenController::search(Query query, quint64 generation,
-                                             std::array<QList<ChannelPtr>, 1> channels,
+QCoro::Task<> SearchScreenController::search(Query query, quint64 generation, std::array<QList<ChannelPtr>, 1> channels,
                                              std::array<QList<ContentPtr>, 2> contents) {
   QPointer<SearchScreenController> self(this);
   // Made apart from the co_await: g++ 12 destroys lambda temporaries of a co_await twice.
@@ -196,10 +196,14 @@ void SearchScreenController::setSearching(bool searching) {
 
 ResultRowModel* SearchScreenController::rowModel(int row) const {
   switch (row) {
-    case ChannelRow: return m_rows[0];
-    case MovieRow: return m_rows[1];
-    case SeriesRow: return m_rows[2];
-    default: return nullptr;
+    case ChannelRow:
+      return m_rows[0];
+    case MovieRow:
+      return m_rows[1];
+    case SeriesRow:
+      return m_rows[2];
+    default:
+      return nullptr;
   }
 }
 
@@ -213,7 +217,8 @@ void SearchScreenController::select(int row, int index, bool scroll) {
   if (row != NoRow) emit selectionMoved(row, index, scroll);
 }
 
-bool SearchScreenController::handleKey(int key) {
+bool SearchScreenController::handleKey(int key, bool mirrored) {
+  key = logicalKey(key, mirrored);
   const bool arrow = key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Up;
   if (m_selectedRow == NoRow) {
     if (!arrow) return false;
@@ -234,8 +239,10 @@ bool SearchScreenController::handleKey(int key) {
       if (m_selectedIndex > 0) select(m_selectedRow, m_selectedIndex - 1, true);
       return true;
     case Qt::Key_Down:
-      if (m_selectedRow == ChannelRow) select(MovieRow, 0, true);
-      else if (m_selectedRow == MovieRow) select(SeriesRow, 0, true);
+      if (m_selectedRow == ChannelRow)
+        select(MovieRow, 0, true);
+      else if (m_selectedRow == MovieRow)
+        select(SeriesRow, 0, true);
       return true;
     case Qt::Key_Up:
       if (m_selectedRow == ChannelRow || (m_selectedRow == MovieRow && !showChannelRow())) {
@@ -300,7 +307,8 @@ void SearchScreenController::openRecord(int row, int index) {
     return;
   }
   if (row == MovieRow) {
-    m_pages.push(m_app->navigator(), QStringLiteral("contents/ContentDetailScreen"), {{QStringLiteral("contentId"), id}});
+    m_pages.push(m_app->navigator(), QStringLiteral("contents/ContentDetailScreen"),
+                 {{QStringLiteral("contentId"), id}});
     return;
   }
   if (m_pages.isOpen()) return;

@@ -50,7 +50,7 @@ class SearchScreenController : public QObject {
   // earlier text that this one contains (per list, or null to look at everything).
   struct Query {
     std::array<std::shared_ptr<const CatalogueIndex>, 3> indexes;  // channels, movies, series
-    QString text;     // as typed
+    QString text;                                                  // as typed
     bool all = false;  // an empty text shows everything (the screen opened as a page of its own)
     CatalogueOrder order = CatalogueOrder::added;
     std::array<std::shared_ptr<const std::vector<int>>, 3> previous;
@@ -88,7 +88,8 @@ class SearchScreenController : public QObject {
   quint64 shownGeneration() const { return m_shownGeneration; }
   quint64 generation() const { return m_generation; }
 
-  Q_INVOKABLE bool handleKey(int key);
+  // `mirrored`: the page is laid out right to left (Left and Right trade places).
+  Q_INVOKABLE bool handleKey(int key, bool mirrored = false);
   // Pointer over a card (without scrolling) or a key move (with scrolling).
   Q_INVOKABLE void select(int row, int index, bool scroll = false);
   // A click, or Enter on the selected card.
