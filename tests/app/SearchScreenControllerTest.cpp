@@ -135,7 +135,7 @@ TEST_F(SearchScreenControllerTest, TheLatestTextWinsWhileTypingFast) {
     QCoreApplication::processEvents();
     QStringList expected;
     if (!last.isEmpty())
-      for (const QString& t : {"After Midnight", "Night Train", "Knights", "Quiet Harbour"})
+      for (const QString t : {"After Midnight", "Night Train", "Knights", "Quiet Harbour"})
         if (t.toLower().contains(last)) expected << t;
     std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
       const QStringList byDate{"After Midnight", "Quiet Harbour", "Night Train", "Knights"};

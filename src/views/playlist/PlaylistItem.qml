@@ -6,10 +6,10 @@ import Norvane
 Item {
     id: root
 
-    property string title: ""
-    property bool isCurrent: false
+    property string name: ""
+    property bool current: false
     property bool isFocused: false
-    property bool isAddTile: false
+    property bool addTile: false
 
     signal hovered()
     signal clicked()
@@ -30,15 +30,15 @@ Item {
 
         Text {
             anchors.centerIn: parent
-            text: root.isAddTile ? "+" : "\u266B"
+            text: root.addTile ? "+" : "\u266B"
             font.family: Theme.fontFamily
-            font.pixelSize: root.isAddTile ? 50 : 70
-            color: root.isAddTile ? "white" : Theme.amber
+            font.pixelSize: root.addTile ? 50 : 70
+            color: root.addTile ? "white" : Theme.amber
         }
     }
 
     Rectangle {
-        visible: root.isCurrent && !root.isAddTile
+        visible: root.current && !root.addTile
         objectName: "currentMark"
         x: face.x + face.width - width + 2
         y: face.y + 4
@@ -60,7 +60,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         horizontalAlignment: Text.AlignHCenter
-        text: root.isAddTile ? qsTrId("add_playlist") : root.title
+        text: root.addTile ? qsTrId("add_playlist") : root.name
         font: AppFonts.titleMedium
         color: root.isFocused ? Theme.amber : Theme.textPrimary
         wrapMode: Text.Wrap

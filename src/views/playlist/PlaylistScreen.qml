@@ -43,6 +43,8 @@ FocusScope {
             HeaderView {
                 Layout.fillWidth: true
                 title: qsTrId("playlist")
+                // Clear of the side menu's logo.
+                leftSpace: 50
                 topSpace: 40
                 bottomSpace: 20
             }
@@ -61,12 +63,16 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 // Three columns, 15 apart.
                 width: cellWidth * 3
-                Layout.maximumWidth: cellWidth * 3
+                Layout.maximumWidth: cellWidth * 3 + 50
+                Layout.leftMargin: 50
                 delegate: PlaylistItem {
                     required property int index
                     required property string title
                     required property bool isCurrent
                     required property bool isAddTile
+                    name: title
+                    current: isCurrent
+                    addTile: isAddTile
                     isFocused: controller.focusedIndex === index
                     onHovered: controller.selectItem(index)
                     onClicked: controller.choose(index)
@@ -75,6 +81,7 @@ FocusScope {
 
             Text {
                 Layout.fillWidth: true
+                Layout.leftMargin: 50
                 text: qsTrId("notification_title")
                 font: AppFonts.titleLarge
                 color: Theme.textPrimary
@@ -82,6 +89,7 @@ FocusScope {
             }
             Text {
                 Layout.fillWidth: true
+                Layout.leftMargin: 50
                 Layout.bottomMargin: 40
                 text: qsTrId("notification_body")
                 font: AppFonts.bodyLarge

@@ -78,7 +78,8 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 30
-        anchors.leftMargin: root.showBackButton ? 30 : 0
+        // Clear of the side menu's logo.
+        anchors.leftMargin: root.showBackButton ? 30 : 50
         spacing: 16
 
         Row {
@@ -135,6 +136,7 @@ FocusScope {
 
             SortChoiceButton {
                 anchors.right: parent.right
+                anchors.rightMargin: root.showBackButton ? 30 : 0
                 anchors.verticalCenter: parent.verticalCenter
                 onChosen: index => controller.sortIndex = index
             }
