@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "repositories/PanelGuide.h"
+#include "views/HomeScreenController.h"
 #include "views/MyApp.h"
 #include "views/search/CatalogueIndex.h"
 #include "views/search/PushedPageGuard.h"
 #include "views/search/ResultRowModel.h"
 
 class ContentRepository;
-class HomeScreenController;
 
 // Logic of the home screen's first body: the latest movies and series in two rows of at most 40
 // cards, a preview of the card under the cursor (its details are asked of the panel once the

@@ -43,8 +43,8 @@ FocusScope {
             HeaderView {
                 Layout.fillWidth: true
                 title: qsTrId("playlist")
-                // Clear of the side menu's logo.
-                leftSpace: 50
+                // Clear of the side menu's logo (a layout margin, so it mirrors with the page).
+                Layout.leftMargin: 50
                 topSpace: 40
                 bottomSpace: 20
             }

@@ -12,6 +12,20 @@ namespace {
 constexpr char16_t kSeparator = 0xFFFF;
 
 qint64 addedKey(const QString& text) {
+  // Panels send plain digits: read them without the general parser (100,000 dates per catalogue).
+  const qsizetype n = text.size();
+  if (n > 0 && n < 19) {
+    qint64 value = 0;
+    bool digits = true;
+    for (const QChar c : text) {
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        digits = false;
+        break;
+      }
+      value = value * 10 + (c.unicode() - '0');
+    }
+    if (digits) return value;
+  }
   bool ok = false;
   const qint64 value = text.trimmed().toLongLong(&ok);
   return ok ? value : 0;
@@ -73,16 +87,35 @@ void CatalogueIndex::buildText() const {
   });
 }
 
-void CatalogueIndex::buildNumbers() const {
-  std::call_once(m_numbersOnce, [this] {
-    const int n = size();
-    m_addedKeys.resize(size_t(n));
-    m_ratingKeys.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-      m_addedKeys[size_t(i)] = addedKey(m_added[i]);
-      m_ratingKeys[size_t(i)] = ratingKey(m_ratings[i]);
-    }
+void CatalogueIndex::buildAdded() const {
+  std::call_once(m_addedOnce, [this] {
+    m_addedKeys.resize(size_t(size()));
+    for (int i = 0; i < size(); ++i) m_addedKeys[size_t(i)] = addedKey(m_added[i]);
   });
+}
+
+void CatalogueIndex::buildRatings() const {
+  std::call_once(m_ratingsOnce, [this] {
+    m_ratingKeys.resize(size_t(size()));
+    for (int i = 0; i < size(); ++i) m_ratingKeys[size_t(i)] = ratingKey(m_ratings[i]);
+  });
+}
+
+void CatalogueIndex::buildKeys(CatalogueOrder order) const {
+  switch (order) {
+    case CatalogueOrder::added:
+      buildAdded();
+      break;
+    case CatalogueOrder::rating:
+      buildRatings();
+      break;
+    case CatalogueOrder::titleAZ:
+    case CatalogueOrder::titleZA:
+      buildText();
+      break;
+    case CatalogueOrder::number:
+      break;
+  }
 }
 
 std::vector<int> CatalogueIndex::matches(const QString& foldedNeedle, const std::vector<int>* within) const {
@@ -152,10 +185,7 @@ const std::vector<int>& CatalogueIndex::ordered(CatalogueOrder order) const {
     out.resize(size_t(size()));
     std::iota(out.begin(), out.end(), 0);
     if (order == CatalogueOrder::number) return;
-    if (order == CatalogueOrder::added || order == CatalogueOrder::rating)
-      buildNumbers();
-    else
-      buildText();
+    buildKeys(order);
     std::stable_sort(out.begin(), out.end(), [this, order](int a, int b) { return before(order, a, b); });
   });
   return m_orders[slot];
@@ -166,10 +196,7 @@ std::vector<int> CatalogueIndex::inOrder(const std::vector<int>& positions, Cata
   const int n = size();
   // Few matches are sorted directly; many are picked out of the whole order, which is sorted once.
   if (positions.size() * 16 < size_t(n)) {
-    if (order == CatalogueOrder::added || order == CatalogueOrder::rating)
-      buildNumbers();
-    else
-      buildText();
+    buildKeys(order);
     std::vector<int> out = positions;
     std::stable_sort(out.begin(), out.end(), [this, order](int a, int b) { return before(order, a, b); });
     return out;
@@ -190,10 +217,7 @@ std::vector<int> CatalogueIndex::first(CatalogueOrder order, int count) const {
   std::vector<int> out(static_cast<size_t>(n));
   std::iota(out.begin(), out.end(), 0);
   if (order != CatalogueOrder::number) {
-    if (order == CatalogueOrder::added || order == CatalogueOrder::rating)
-      buildNumbers();
-    else
-      buildText();
+    buildKeys(order);
     // Ties are broken by position, as a stable sort of the whole list would.
     std::partial_sort(out.begin(), out.begin() + count, out.end(), [this, order](int a, int b) {
       if (before(order, a, b)) return true;

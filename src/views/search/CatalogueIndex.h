@@ -56,7 +56,9 @@ class CatalogueIndex {
 
  private:
   void buildText() const;
-  void buildNumbers() const;
+  void buildAdded() const;
+  void buildRatings() const;
+  void buildKeys(CatalogueOrder order) const;
   bool before(CatalogueOrder order, int a, int b) const;
 
   QStringList m_titles;
@@ -69,8 +71,9 @@ class CatalogueIndex {
   mutable std::u16string m_text;
   mutable std::vector<int> m_starts;
 
-  mutable std::once_flag m_numbersOnce;
+  mutable std::once_flag m_addedOnce;
   mutable std::vector<qint64> m_addedKeys;
+  mutable std::once_flag m_ratingsOnce;
   mutable std::vector<double> m_ratingKeys;
 
   mutable std::array<std::once_flag, 5> m_orderOnce;

@@ -9,12 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "views/HomeScreenController.h"
 #include "views/MyApp.h"
 #include "views/search/CatalogueIndex.h"
 #include "views/search/PushedPageGuard.h"
 #include "views/search/ResultRowModel.h"
-
-class HomeScreenController;
 
 // Logic of the search screen: channels, movies and series of the loaded catalogue whose title
 // contains the typed text, in three rows the user walks with the keys or the pointer, and opening
