@@ -3,10 +3,12 @@
 // refuses or cannot be reached, and hidden categories reaching the catalogue state at once.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
+#include "repositories/PlayerRepository.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/UtilRepository.h"
 #include "support/TestServers.h"

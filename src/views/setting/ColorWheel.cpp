@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 ColorWheel::ColorWheel(QQuickItem* parent) : QQuickPaintedItem(parent) {

@@ -1,5 +1,7 @@
 #include "views/setting/LockCategoryListController.h"
 
+#include <algorithm>
+
 #include "repositories/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"
 

@@ -1,5 +1,7 @@
 #include "views/setting/SettingChoiceController.h"
 
+#include <algorithm>
+
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/ServiceRegistry.h"

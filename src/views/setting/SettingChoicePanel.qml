@@ -30,7 +30,9 @@ FocusScope {
     AfterLayoutMixin {
         onAfterFirstLayout: {
             root.forceActiveFocus()
-            list.positionViewAtIndex(root.rowOf(controller.initialTopPosition), ListView.Beginning)
+            const top = root.rowOf(controller.initialTopPosition)
+            if (top >= 0)
+                list.positionViewAtIndex(top, ListView.Beginning)
         }
     }
 

@@ -13,6 +13,7 @@
 // of (OK and CANCEL end it), and the keyboard selection whose row takes the focus 50 ms after a move.
 class SettingPanelController : public QObject {
   Q_OBJECT
+  QML_ANONYMOUS
   Q_PROPERTY(MyApp* app READ app WRITE setApp NOTIFY appChanged)
   Q_PROPERTY(DialogHost* host READ host WRITE setHost NOTIFY hostChanged)
   Q_PROPERTY(int dialogId READ dialogId WRITE setDialogId NOTIFY hostChanged)

@@ -122,7 +122,7 @@ int SettingScreenController::nextEntry(int from, int key, bool mirrored) {
       return from > 0 ? from - 1 : -1;
     case Qt::Key_Right:
     case Qt::Key_Left: {
-      const auto* first = std::find(kHorizontalOrder.begin(), kHorizontalOrder.end(), from);
+      const auto first = std::find(kHorizontalOrder.begin(), kHorizontalOrder.end(), from);
       if (first == kHorizontalOrder.end()) return -1;
       if (key == Qt::Key_Right) return first + 1 != kHorizontalOrder.end() ? *(first + 1) : -1;
       return first != kHorizontalOrder.begin() ? *(first - 1) : -1;

@@ -178,9 +178,9 @@ FocusScope {
     // the last one.
     Popup {
         id: picker
-        property bool background: false
+        property bool forBackground: false
         function openFor(isBackground) {
-            background = isBackground
+            forBackground = isBackground
             open()
         }
         parent: Overlay.overlay
@@ -199,7 +199,7 @@ FocusScope {
             spacing: 16
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: picker.background ? qsTrId("select_background_color") : qsTrId("select_subtitle_color")
+                text: picker.forBackground ? qsTrId("select_background_color") : qsTrId("select_subtitle_color")
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
             }
@@ -212,7 +212,7 @@ FocusScope {
                     anchors.fill: parent
                     // Outside the disc the wheel gives no colour, which the panel ignores.
                     function pick(x, y) {
-                        controller.pickColor(picker.background, wheel.colorAt(x, y))
+                        controller.pickColor(picker.forBackground, wheel.colorAt(x, y))
                     }
                     onPressed: mouse => pick(mouse.x, mouse.y)
                     onPositionChanged: mouse => pick(mouse.x, mouse.y)
