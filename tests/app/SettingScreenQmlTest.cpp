@@ -4,6 +4,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -29,7 +30,13 @@ class SettingScreenQmlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_env.ready());
-    globals().apiUrl = testutil::TestServer::closedUrl() + QStringLiteral("/api/");
+    // The splash screen shown first authenticates: an answer without playlists keeps it where it is
+    // (no selection replaces the page under test), and a stored identifier needs no hardware probe.
+    m_backend.setAuthenticateAnswer(QJsonObject{{QStringLiteral("device_key"), QStringLiteral("ABC123")},
+                                                {QStringLiteral("mac_address"), QStringLiteral("00:11:22:33:44:55")},
+                                                {QStringLiteral("parent_synced"), QStringLiteral("1")}});
+    globals().apiUrl = m_backend.apiUrl();
+    m_env.storage().saveCoreData(QStringLiteral("device-id"), QStringLiteral("norvane_00:11:22:33:44:55"));
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
@@ -49,23 +56,25 @@ class SettingScreenQmlTest : public ::testing::Test {
     QObject* controller = home->findChild<QObject*>(QStringLiteral("homeController"));
     ASSERT_NE(controller, nullptr);
     QMetaObject::invokeMethod(controller, "menuClicked", Q_ARG(int, 9));
-    ASSERT_TRUE(testutil::waitUntil([&] { return item(QStringLiteral("settingEntry11")) != nullptr; }));
+    ASSERT_TRUE(testutil::waitUntil([&] {
+      QQuickItem* page = item(QStringLiteral("settingScreen"));
+      return page && page->width() > 1000 && item(QStringLiteral("settingEntry11")) != nullptr;
+    }));
   }
   void TearDown() override {
     if (m_app) m_app->localizationBloc()->selectLanguage(QStringLiteral("en"));
     m_root.reset();
+    // Steps the window started finish while the services they use still exist.
+    QTest::qWait(200);
   }
 
   QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
-  // Items of the dialog layer's popups live under the overlay.
-  QQuickItem* overlayItem(const QString& name) const {
-    for (QQuickItem* child : m_window->contentItem()->parentItem()->childItems())
-      if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-  }
+  // Items of the dialog layer's popups live under the window's overlay, itself below the content item.
+  QQuickItem* overlayItem(const QString& name) const { return item(name); }
   qreal centreX(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, 0)).x(); }
 
   apptest::AppEnv m_env;
+  testutil::BackendTestServer m_backend;
   QQmlEngine m_engine;
   std::unique_ptr<QObject> m_root;
   QQuickWindow* m_window = nullptr;

@@ -397,7 +397,9 @@ TEST(ColorWheelTest, HueGoesAroundAndSaturationOutward) {
   for (const Row& row : rows) {
     const QColor color = ColorWheel::colorAt(row.point, size);
     ASSERT_TRUE(color.isValid());
-    if (row.hue >= 0) EXPECT_NEAR(color.hsvHue(), row.hue, 1) << row.point.x() << "," << row.point.y();
+    if (row.hue >= 0) {
+      EXPECT_NEAR(color.hsvHue(), row.hue, 1) << row.point.x() << "," << row.point.y();
+    }
     EXPECT_NEAR(color.hsvSaturation(), row.saturation, 3);
     EXPECT_EQ(color.value(), 255);
   }
@@ -471,11 +473,12 @@ TEST_F(SettingsTest, HiddenCategoryPanelOffersRealCategoriesAndPublishesTheChang
   ASSERT_NE(content, nullptr);
   // The catalogue the panel reads: an M3U playlist with two movie groups and a channel group.
   testutil::M3uTestServer host;
-  const QString url = host.host(QStringLiteral("/list.m3u"),
-                                "#EXTM3U\n"
-                                "#EXTINF:-1 group-title=\"Kids\",Film A\nhttp://127.0.0.1:1/movie/a.mp4\n"
-                                "#EXTINF:-1 group-title=\"Drama\",Film B\nhttp://127.0.0.1:1/movie/b.mkv\n"
-                                "#EXTINF:-1 group-title=\"News\",Channel C\nhttp://127.0.0.1:1/c.ts\n");
+  const QString url =
+      host.host(QStringLiteral("/list.m3u"),
+                "#EXTM3U\n"
+                "#EXTINF:-1 tvg-name=\"Film A\" group-title=\"Kids\",Film A\nhttp://127.0.0.1:1/movie/a.mp4\n"
+                "#EXTINF:-1 tvg-name=\"Film B\" group-title=\"Drama\",Film B\nhttp://127.0.0.1:1/movie/b.mkv\n"
+                "#EXTINF:-1 tvg-name=\"Channel C\" group-title=\"News\",Channel C\nhttp://127.0.0.1:1/c.ts\n");
   content->loadContents(url);
   ASSERT_TRUE(testutil::waitUntil([&] { return content->state().status() == ContentProcessStatus::LOADED; }));
   QStringList movieIds;

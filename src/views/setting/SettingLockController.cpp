@@ -37,7 +37,9 @@ SettingLockController::Verdict SettingLockController::validate(const QString& lo
 
 QCoro::Task<bool> SettingLockController::changePin(PlaylistRepository& playlists, StorageRepository& storage,
                                                    QString oldPin, QString newPin) {
-  if (!co_await playlists.updatePin(newPin)) co_return false;
+  // Awaited apart from the condition: g++ 12 mishandles a co_await inside an if condition.
+  const bool accepted = co_await playlists.updatePin(newPin);
+  if (!accepted) co_return false;
   if (storage.saveCoreData(kLockCodeKey, newPin)) co_return true;
   // The backend holds the new PIN but this device could not keep it: give the backend the old one
   // back, so that both go on with the PIN the user still has.
