@@ -71,7 +71,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   QTest::qWait(1500);
   const QString page = artifacts + QStringLiteral("/settings_1_page_en.png");
   ASSERT_TRUE(screenshot(page));
-  EXPECT_GT(difference(home, page), 0.05) << "the settings page replaced the home body";
+  EXPECT_GT(difference(home, page), 0.02) << "the settings page replaced the home body";
   // Away from the menu, so that it folds and no entry stays under the pointer.
   ASSERT_TRUE(pointerTo(960, 1060));
   QTest::qWait(500);

@@ -32,6 +32,18 @@ FocusScope {
 
     Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
 
+    // A closed panel hands the keyboard back to the page (a popup gives it back to no one), so the
+    // arrows go on from the entry that opened it.
+    Connections {
+        target: MyApp.dialogs
+        function onDialogsChanged() {
+            if (MyApp.dialogs.openCount === 0) {
+                page.forceActiveFocus()
+                controller.restoreFocus()
+            }
+        }
+    }
+
     function entryButton(entry) {
         return entry < 7 ? leftColumn.itemAt(entry) : rightColumn.itemAt(entry - 7)
     }

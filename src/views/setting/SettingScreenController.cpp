@@ -149,6 +149,10 @@ void SettingScreenController::refocus() {
   m_focusTimer.start();
 }
 
+void SettingScreenController::restoreFocus() {
+  if (m_focusedEntry >= 0) refocus();
+}
+
 void SettingScreenController::entryHovered(int entry, bool inside) {
   if (entry < 0 || entry >= kEntryCount) return;
   if (inside) {

@@ -74,6 +74,8 @@ class SettingScreenController : public QObject {
   // The entry's own focus handle gained the focus (keyboard traversal, a click).
   Q_INVOKABLE void entryFocused(int entry);
   Q_INVOKABLE bool handleKey(int key);
+  // The page has the keyboard again (a panel closed): the entry in focus takes it back.
+  Q_INVOKABLE void restoreFocus();
   // Opens the entry's panel, or starts the update for the update entry.
   Q_INVOKABLE void open(int entry);
 
