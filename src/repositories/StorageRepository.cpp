@@ -173,7 +173,11 @@ QStringList StorageRepository::splitList(const std::shared_ptr<KvStore>& store, 
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
-  return splitList(m_dataStore, lockedKey(type));
+  return getLockedCategories(m_dataStore, type);
+}
+
+QStringList StorageRepository::getLockedCategories(const std::shared_ptr<KvStore>& store, ContentsType type) const {
+  return splitList(store, lockedKey(type));
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {

@@ -72,6 +72,7 @@ class StorageRepository {
   QString getStringData(const std::shared_ptr<KvStore>& store, const QString& key) const;
   QStringList getWatchedContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
   QStringList getFavoriteContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
+  QStringList getLockedCategories(const std::shared_ptr<KvStore>& store, ContentsType type) const;
   QByteArray getRawData(const std::shared_ptr<KvStore>& store, const QString& key) const;
   void saveRawData(const std::shared_ptr<KvStore>& store, const QString& key, const QByteArray& utf8);
 

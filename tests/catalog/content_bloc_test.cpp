@@ -250,7 +250,9 @@ TEST_F(ContentBlocTest, ClearLocalContentByKind) {
   EXPECT_TRUE(bloc->state().series()[0]->liked);  // favourites stay
   EXPECT_EQ(storage->getStringData(QStringLiteral("watched-series")), QString());
   EXPECT_EQ(storage->getStringData(QStringLiteral("watched-episods")), QString());
-  EXPECT_EQ(storage->getStringData(QStringLiteral("continue-watch-episods")), QStringLiteral("301:1-0.20"));
+  // Resume positions of episodes are series history too.
+  EXPECT_EQ(storage->getStringData(QStringLiteral("continue-watch-episods")), QString());
+  EXPECT_EQ(storage->getStringData(QStringLiteral("favorite-series")), QStringLiteral("301"));
   EXPECT_TRUE(bloc->state().movies()[0]->watched);  // other kinds untouched
 
   bloc->clearLocalContent(ContentsType::movie);
@@ -270,4 +272,54 @@ TEST_F(ContentBlocTest, ClearContentsReturnsToInit) {
   EXPECT_TRUE(bloc->state().movies().isEmpty());
   EXPECT_TRUE(bloc->state().channelCategories().isEmpty());
   EXPECT_EQ(bloc->state().selectedChannelIndex(), 2);
+}
+
+TEST_F(ContentBlocTest, HiddenCategoriesAreStoredPerPlaylistAndPublished) {
+  // Playlist 42 hides movie category 10 before its catalogue loads: the load publishes it.
+  storage->saveStringData(QStringLiteral("locked-movies"), QStringLiteral("10,77"));
+  loadPanel();
+  EXPECT_EQ(bloc->state().lockedCategories(ContentsType::movie), (QStringList{"10", "77"}));
+  EXPECT_TRUE(bloc->state().isCategoryLocked(ContentsType::movie, QStringLiteral("10")));
+  EXPECT_FALSE(bloc->state().isCategoryLocked(ContentsType::series, QStringLiteral("10")));
+  EXPECT_TRUE(bloc->state().lockedCategories(ContentsType::channel).isEmpty());
+
+  // A change is stored and reaches the listeners at once, without a reload; empty items and
+  // repeats are dropped.
+  bloc->lockCategories(ContentsType::channel,
+                       {QStringLiteral("2"), QString(), QStringLiteral("1"), QStringLiteral("2")});
+  EXPECT_EQ(statuses(), (std::vector<Status>{Status::LOCK, Status::LOCKED}));
+  EXPECT_EQ(published.back().lockedCategories(ContentsType::channel), (QStringList{"2", "1"}));
+  EXPECT_EQ(storage->getStringData(QStringLiteral("locked-channels")), QStringLiteral("2,1"));
+  // Showing everything again stores the empty text.
+  bloc->lockCategories(ContentsType::movie, {});
+  EXPECT_EQ(storage->getStringData(QStringLiteral("locked-movies")), QString());
+  EXPECT_TRUE(bloc->state().lockedCategories(ContentsType::movie).isEmpty());
+  // Episodes have no categories of their own: nothing is stored or published.
+  published.clear();
+  bloc->lockCategories(ContentsType::episod, {QStringLiteral("5")});
+  EXPECT_TRUE(published.empty());
+
+  // Another playlist has its own hidden categories: its load publishes its list, not 42's.
+  ASSERT_TRUE(await(storage->initDataStroage(QStringLiteral("43"))));
+  loadPanel();
+  EXPECT_TRUE(bloc->state().lockedCategories(ContentsType::channel).isEmpty());
+  ASSERT_TRUE(await(storage->initDataStroage(QStringLiteral("42"))));
+  loadPanel();
+  EXPECT_EQ(bloc->state().lockedCategories(ContentsType::channel), (QStringList{"2", "1"}));
+
+  // A cleared catalogue (its playlist deleted) keeps none.
+  bloc->clear();
+  EXPECT_TRUE(bloc->state().lockedCategories(ContentsType::channel).isEmpty());
+}
+
+TEST_F(ContentBlocTest, HiddenCategoriesTheStoreRefusesAreNotShown) {
+  loadPanel();
+  // No playlist store is open: the store takes nothing, and no screen may hide what was not kept.
+  StorageRepository closed;
+  ContentBloc refused(*contents, *player, closed);
+  std::vector<Status> seen;
+  QObject::connect(&refused, &ContentBloc::stateChanged, &refused, [&] { seen.push_back(refused.state().status()); });
+  refused.lockCategories(ContentsType::movie, {QStringLiteral("10")});
+  EXPECT_EQ(seen, (std::vector<Status>{Status::LOCK}));
+  EXPECT_TRUE(refused.state().lockedCategories(ContentsType::movie).isEmpty());
 }

@@ -97,6 +97,8 @@ void ContentBloc::add(ContentEvent event) {
           onSelectProgram(std::move(e));
         else if constexpr (std::is_same_v<E, ClearContents>)
           onClearContents();
+        else if constexpr (std::is_same_v<E, LockCategories>)
+          onLockCategories(std::move(e));
       },
       std::move(event));
 }
@@ -160,11 +162,18 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
       else
         m_guides->load(lists.guideUrls, lists.channels);
     }
-    publish(state()
-                .withStatus(Status::LOADED)
-                .withLists(std::move(lists.movieCategories), std::move(lists.seriesCategories),
-                           std::move(lists.channelCategories), std::move(lists.movies), std::move(lists.series),
-                           std::move(lists.channels)));
+    // The hidden categories of the playlist this load is for (each playlist has its own).
+    publish(
+        state()
+            .withLockedCategories(ContentsType::movie, m_storage.getLockedCategories(source.store, ContentsType::movie))
+            .withLockedCategories(ContentsType::series,
+                                  m_storage.getLockedCategories(source.store, ContentsType::series))
+            .withLockedCategories(ContentsType::channel,
+                                  m_storage.getLockedCategories(source.store, ContentsType::channel))
+            .withStatus(Status::LOADED)
+            .withLists(std::move(lists.movieCategories), std::move(lists.seriesCategories),
+                       std::move(lists.channelCategories), std::move(lists.movies), std::move(lists.series),
+                       std::move(lists.channels)));
   } catch (...) {
     if (source.counts()) publish(state().withStatus(Status::FAILED));
   }
@@ -296,9 +305,11 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
       }
       break;
     case ContentsType::series:
-      // Continue-watching positions of episodes stay.
+      // Resume positions of episodes are series history too: a cleared series must not offer to
+      // resume one of its episodes.
       m_storage.saveStringData(QStringLiteral("watched-episods"), QString());
       m_storage.saveStringData(QStringLiteral("watched-series"), QString());
+      m_storage.saveStringData(QStringLiteral("continue-watch-episods"), QString());
       for (const auto& show : series) {
         show->watched = false;
         show->progress = 0.0;
@@ -349,6 +360,24 @@ void ContentBloc::onClearContents() {
   ++m_loadGeneration;
   if (m_guides) m_guides->clear();
   ContentState previous = state();
-  publish(state().withStatus(Status::INIT).withLists({}, {}, {}, {}, {}, {}));
+  publish(state()
+              .withStatus(Status::INIT)
+              .withLists({}, {}, {}, {}, {}, {})
+              .withLockedCategories(ContentsType::movie, {})
+              .withLockedCategories(ContentsType::series, {})
+              .withLockedCategories(ContentsType::channel, {}));
   disposeLater(std::move(previous));
+}
+
+void ContentBloc::onLockCategories(LockCategories event) {
+  const QString key = StorageRepository::lockedKey(event.type);
+  if (key.isEmpty()) return;
+  // Empty items and repeats would only be noise in the stored list.
+  QStringList ids;
+  for (const QString& id : std::as_const(event.ids))
+    if (!id.isEmpty() && !ids.contains(id)) ids.append(id);
+  publish(state().withStatus(Status::LOCK));
+  // What the store did not take is not shown either: screens and store stay in agreement.
+  if (!m_storage.saveStringData(key, ids.join(QLatin1Char(',')))) return;
+  publish(state().withStatus(Status::LOCKED).withLockedCategories(event.type, std::move(ids)));
 }

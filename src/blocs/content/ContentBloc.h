@@ -14,9 +14,9 @@ class StorageRepository;
 class XmltvGuideService;
 
 // The state holder of the loaded catalogue, shared by every screen: it loads the selected
-// playlist's catalogue (panel or M3U), keeps the search text, the live TV selection and the
-// catch-up programme list, and applies favourite, watched and continue-watching marks to the stored
-// lists and to the records in memory. It neither filters locked categories nor sorts.
+// playlist's catalogue (panel or M3U), keeps the search text, the live TV selection, the catch-up
+// programme list and the playlist's hidden categories, and applies favourite, watched and continue-watching marks to
+// the stored lists and to the records in memory. It neither filters locked categories nor sorts.
 class ContentBloc : public Bloc<ContentState> {
   Q_OBJECT
   Q_PROPERTY(ContentState state READ state NOTIFY stateChanged)
@@ -45,6 +45,9 @@ class ContentBloc : public Bloc<ContentState> {
   void updatePrograms(const QList<ProgramPtr>& programs) { add(UpdatePrograms{programs}); }
   Q_INVOKABLE void selectProgram(int index) { add(SelectProgram{index}); }
   Q_INVOKABLE void clear() { add(ClearContents{}); }
+  // Stores the hidden categories of `type` (movie, series or channel) for the selected playlist and
+  // publishes them (LOCK, then LOCKED), so that every screen leaves them out at once.
+  void lockCategories(ContentsType type, const QStringList& ids) { add(LockCategories{type, ids}); }
 
  private:
   QCoro::Task<> onLoadContents(LoadContents event);
@@ -59,6 +62,7 @@ class ContentBloc : public Bloc<ContentState> {
   void onUpdatePrograms(UpdatePrograms event);
   void onSelectProgram(SelectProgram event);
   void onClearContents();
+  void onLockCategories(LockCategories event);
 
   // Hands the records of a replaced catalogue to a worker to be freed there: dropping a few hundred
   // thousand records takes longer than the user-interface thread may stall.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <variant>
 
 #include "models/ProgramModel.h"
@@ -47,7 +48,12 @@ struct SelectProgram {
   int index;
 };
 struct ClearContents {};
+// The categories of `type` (movie, series or channel) the user hides, in the order chosen.
+struct LockCategories {
+  ContentsType type;
+  QStringList ids;
+};
 
 using ContentEvent = std::variant<LoadContents, SearchContentTitle, ClearContentSearch, LikedContent, WatchedContent,
                                   AddToContinueMovies, RemoveFromContinueMovies, ClearLocalContent, SelectChannel,
-                                  UpdatePrograms, SelectProgram, ClearContents>;
+                                  UpdatePrograms, SelectProgram, ClearContents, LockCategories>;

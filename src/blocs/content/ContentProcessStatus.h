@@ -26,6 +26,9 @@ enum class ContentProcessStatus {
   SELECTED_PROGRAM,
   UPDATE_PROGRAMS,
   UPDATED_PROGRAMS,
+  // The user changed the hidden categories of one kind (the lists travel in the state).
+  LOCK,
+  LOCKED,
 };
 Q_ENUM_NS(ContentProcessStatus)
 

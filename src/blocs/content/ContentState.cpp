@@ -35,11 +35,50 @@ ContentState ContentState::withLists(QList<CategoryPtr> movieCategories, QList<C
   return next;
 }
 
+QStringList ContentState::lockedCategories(ContentsType type) const {
+  switch (type) {
+    case ContentsType::movie:
+      return m_lockedMovieCategories;
+    case ContentsType::series:
+      return m_lockedSeriesCategories;
+    case ContentsType::channel:
+      return m_lockedChannelCategories;
+    default:
+      return {};
+  }
+}
+
+bool ContentState::isCategoryLocked(ContentsType type, const QString& categoryId) const {
+  // An empty id is an empty item of a stored list, never a category.
+  return !categoryId.isEmpty() && lockedCategories(type).contains(categoryId);
+}
+
+ContentState ContentState::withLockedCategories(ContentsType type, QStringList ids) const {
+  ContentState next(*this);
+  switch (type) {
+    case ContentsType::movie:
+      next.m_lockedMovieCategories = std::move(ids);
+      break;
+    case ContentsType::series:
+      next.m_lockedSeriesCategories = std::move(ids);
+      break;
+    case ContentsType::channel:
+      next.m_lockedChannelCategories = std::move(ids);
+      break;
+    default:
+      break;
+  }
+  return next;
+}
+
 bool ContentState::operator==(const ContentState& other) const {
   // QList compares shared_ptr elements, that is record identity; lists sharing their data compare
   // at once.
   return m_status == other.m_status && m_selectedChannelCategoryIndex == other.m_selectedChannelCategoryIndex &&
          m_selectedChannelIndex == other.m_selectedChannelIndex && m_movieCategories == other.m_movieCategories &&
          m_seriesCategories == other.m_seriesCategories && m_channelCategories == other.m_channelCategories &&
-         m_movies == other.m_movies && m_series == other.m_series && m_channels == other.m_channels;
+         m_movies == other.m_movies && m_series == other.m_series && m_channels == other.m_channels &&
+         m_lockedMovieCategories == other.m_lockedMovieCategories &&
+         m_lockedSeriesCategories == other.m_lockedSeriesCategories &&
+         m_lockedChannelCategories == other.m_lockedChannelCategories;
 }

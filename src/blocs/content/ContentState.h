@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "blocs/content/ContentProcessStatus.h"
@@ -10,12 +11,17 @@
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
 #include "models/ProgramModel.h"
+#include "shared/utils/ContentsType.h"
 
 // The loaded catalogue and the browsing selections, as one immutable value. Each step makes a new
 // state from the current one with the with...() setters, which replace one field of a copy.
 //
-// Equality covers the status, the six lists (element by element, records compared by identity) and
-// the two channel selection indices; the search text, the programmes and the programme index do
+// The state also carries the selected playlist's hidden (locked) categories per kind, read when its
+// catalogue loads and replaced when the user changes them, so that every screen leaves them out at
+// once by listening to this holder alone.
+//
+// Equality covers the status, the six lists (element by element, records compared by identity), the
+// hidden categories and the two channel selection indices; the search text, the programmes and the programme index do
 // not take part, which is why steps that change only those publish an intermediate status first.
 class ContentState {
   Q_GADGET
@@ -42,6 +48,9 @@ class ContentState {
   int selectedChannelIndex() const { return m_selectedChannelIndex; }
   const std::optional<QList<ProgramPtr>>& programs() const { return m_programs; }
   int selectedProgramIndex() const { return m_selectedProgramIndex; }
+  // Ids of the hidden categories of movie, series or channel (empty for any other kind).
+  QStringList lockedCategories(ContentsType type) const;
+  bool isCategoryLocked(ContentsType type, const QString& categoryId) const;
 
   bool hasPrograms() const { return m_programs.has_value(); }
   int movieCount() const { return int(m_movies.size()); }
@@ -60,6 +69,8 @@ class ContentState {
   ContentState withSelectedChannelIndex(int index) const;
   ContentState withPrograms(std::optional<QList<ProgramPtr>> programs) const;
   ContentState withSelectedProgramIndex(int index) const;
+  // Replaces the hidden categories of one kind; other kinds are ignored.
+  ContentState withLockedCategories(ContentsType type, QStringList ids) const;
   // The six catalogue lists at once.
   ContentState withLists(QList<CategoryPtr> movieCategories, QList<CategoryPtr> seriesCategories,
                          QList<CategoryPtr> channelCategories, QList<ContentPtr> movies, QList<ContentPtr> series,
@@ -81,6 +92,9 @@ class ContentState {
   int m_selectedChannelIndex = -1;
   std::optional<QList<ProgramPtr>> m_programs;
   int m_selectedProgramIndex = -1;
+  QStringList m_lockedMovieCategories;
+  QStringList m_lockedSeriesCategories;
+  QStringList m_lockedChannelCategories;
 };
 
 Q_DECLARE_METATYPE(ContentState)

@@ -1,0 +1,7 @@
+import QtQuick
+import Norvane
+
+// The settings page's catalogue refresh period panel.
+SettingChoicePanel {
+    kind: SettingChoiceController.Automatic
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Norvane
+
+// The settings page's live stream format panel.
+SettingChoicePanel {
+    kind: SettingChoiceController.StreamFormat
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Norvane
+
+// The settings page's live channel sort panel.
+SettingChoicePanel {
+    kind: SettingChoiceController.LiveSort
+}

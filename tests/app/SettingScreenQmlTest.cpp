@@ -1,0 +1,142 @@
+// The settings page inside the program's own window (Main.qml, the root's dialog layer), headless:
+// a language change redraws its labels and mirrors its columns without leaving the page, and a panel
+// opened from it is driven by keys and stores on OK.
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "AppTestEnv.h"
+#include "blocs/localization/AppLocalizations.h"
+#include "support/TestServers.h"
+#include "views/MyApp.h"
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (!item) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = findItem(child, name)) return found;
+  return nullptr;
+}
+
+class SettingScreenQmlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_env.ready());
+    // The splash screen shown first authenticates: an answer without playlists keeps it where it is
+    // (no selection replaces the page under test), and a stored identifier needs no hardware probe.
+    m_backend.setAuthenticateAnswer(QJsonObject{{QStringLiteral("device_key"), QStringLiteral("ABC123")},
+                                                {QStringLiteral("mac_address"), QStringLiteral("00:11:22:33:44:55")},
+                                                {QStringLiteral("parent_synced"), QStringLiteral("1")}});
+    globals().apiUrl = m_backend.apiUrl();
+    m_env.storage().saveCoreData(QStringLiteral("device-id"), QStringLiteral("norvane_00:11:22:33:44:55"));
+    m_engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    m_root.reset(component.create());
+    m_window = qobject_cast<QQuickWindow*>(m_root.get());
+    ASSERT_NE(m_window, nullptr);
+    m_window->resize(1920, 1080);
+    m_window->show();
+    m_app = m_engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
+    ASSERT_NE(m_app, nullptr);
+    m_app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    QObject* home = nullptr;
+    ASSERT_TRUE(testutil::waitUntil([&] {
+      home = findItem(m_window->contentItem(), QStringLiteral("homeScreen"));
+      return home != nullptr;
+    }));
+    QObject* controller = home->findChild<QObject*>(QStringLiteral("homeController"));
+    ASSERT_NE(controller, nullptr);
+    QMetaObject::invokeMethod(controller, "menuClicked", Q_ARG(int, 9));
+    ASSERT_TRUE(testutil::waitUntil([&] {
+      QQuickItem* page = item(QStringLiteral("settingScreen"));
+      return page && page->width() > 1000 && item(QStringLiteral("settingEntry11")) != nullptr;
+    }));
+  }
+  void TearDown() override {
+    if (m_app) m_app->localizationBloc()->selectLanguage(QStringLiteral("en"));
+    m_root.reset();
+    // Steps the window started finish while the services they use still exist.
+    QTest::qWait(200);
+  }
+
+  QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
+  // Items of the dialog layer's popups live under the window's overlay, itself below the content item.
+  QQuickItem* overlayItem(const QString& name) const { return item(name); }
+  qreal centreX(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, 0)).x(); }
+
+  apptest::AppEnv m_env;
+  testutil::BackendTestServer m_backend;
+  QQmlEngine m_engine;
+  std::unique_ptr<QObject> m_root;
+  QQuickWindow* m_window = nullptr;
+  MyApp* m_app = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SettingScreenQmlTest, ALanguageChangeRedrawsAndMirrorsThePageInPlace) {
+  QQuickItem* parental = item(QStringLiteral("settingEntry0"));
+  QQuickItem* language = item(QStringLiteral("settingEntry7"));
+  ASSERT_TRUE(parental && language);
+  EXPECT_EQ(language->property("text").toString(), QStringLiteral("Change Language"));
+  EXPECT_EQ(item(QStringLiteral("settingEntry3"))->property("text").toString(),
+            QStringLiteral("Hide Movie Categories"));
+  EXPECT_LT(centreX(parental), centreX(language)) << "left column first";
+
+  m_app->localizationBloc()->selectLanguage(QStringLiteral("ar"));
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_app->rightToLeft(); }));
+  QTest::qWait(50);
+  // The same items, not a new page: labels in Arabic, the columns the other way round.
+  EXPECT_EQ(item(QStringLiteral("settingEntry7")), language);
+  EXPECT_EQ(language->property("text").toString(), AppLocalizations::text(QStringLiteral("change_language")));
+  EXPECT_NE(language->property("text").toString(), QStringLiteral("Change Language"));
+  EXPECT_EQ(item(QStringLiteral("settingEntry3"))->property("text").toString(), QStringLiteral("Hide Movie Categories"))
+      << "a label that is the same in every language stays";
+  EXPECT_GT(centreX(parental), centreX(language)) << "the columns are mirrored";
+  const QString version = item(QStringLiteral("settingVersion"))->property("text").toString();
+  EXPECT_TRUE(version.startsWith(AppLocalizations::text(QStringLiteral("version")))) << version.toStdString();
+}
+
+TEST_F(SettingScreenQmlTest, APanelOpenedByKeysStoresOnOk) {
+  m_env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+  QQuickItem* page = item(QStringLiteral("settingScreen"));
+  ASSERT_NE(page, nullptr);
+  page->forceActiveFocus();
+  // Time format, entry 10: up to entry 0 whatever holds the focus, then ten down.
+  for (int i = 0; i < 12; ++i) QTest::keyClick(m_window, Qt::Key_Up);
+  for (int i = 0; i < 10; ++i) QTest::keyClick(m_window, Qt::Key_Down);
+  QObject* controller = page->findChild<QObject*>(QStringLiteral("settingController"));
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->property("focusedEntry").toInt(), 10);
+  QTest::keyClick(m_window, Qt::Key_Return);
+  QQuickItem* list = nullptr;
+  ASSERT_TRUE(testutil::waitUntil([&] {
+    list = overlayItem(QStringLiteral("choiceList"));
+    return list != nullptr;
+  }));
+  EXPECT_EQ(m_app->dialogs()->openCount(), 1);
+  QQuickItem* twelve = overlayItem(QStringLiteral("choice0"));
+  QQuickItem* twentyFour = overlayItem(QStringLiteral("choice1"));
+  ASSERT_TRUE(twelve && twentyFour);
+  EXPECT_TRUE(twentyFour->property("checked").toBool());
+  // Keys reach the panel: Up, Enter; then OK.
+  QTest::qWait(100);
+  QTest::keyClick(m_window, Qt::Key_Up);
+  QTest::keyClick(m_window, Qt::Key_Return);
+  EXPECT_TRUE(twelve->property("checked").toBool());
+  EXPECT_FALSE(twentyFour->property("checked").toBool());
+  QQuickItem* ok = overlayItem(QStringLiteral("choiceOk"));
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(m_window, Qt::LeftButton, {}, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_app->dialogs()->openCount() == 0; }));
+  EXPECT_EQ(m_env.storage().getCoreData(QStringLiteral("time-format")), QStringLiteral("12-hour"));
+}
