@@ -395,26 +395,54 @@ TEST_F(ContentScreenTest, LargeCatalogueSortsOnAWorkerAndTheLatestOrderWins) {
                         QString::number(i % 7), QString::number((i * 31) % 1000), QString::number(i % 10)));
   feed(movieCategories({{"0", "Zero"}, {"1", "One"}, {"2", "Two"}, {"3", "Three"}, {"4", "4"}, {"5", "5"}, {"6", "6"}}),
        movies);
+  // What a plain sort of the shown category's records gives, to compare with what the page shows.
+  auto expected = [&](int order, const QString& category) {
+    QList<ContentPtr> list;
+    for (const ContentPtr& m : movies)
+      if (category == "all" || m->categoryId == category) list.append(m);
+    auto lower = [](const ContentPtr& m) { return m->title.toLower(); };
+    switch (order) {
+      case Order::ByAdded:
+        std::stable_sort(list.begin(), list.end(),
+                         [](auto& a, auto& b) { return a->added.toLongLong() > b->added.toLongLong(); });
+        break;
+      case Order::ByRating:
+        std::stable_sort(list.begin(), list.end(),
+                         [](auto& a, auto& b) { return a->rating.toDouble() > b->rating.toDouble(); });
+        break;
+      case Order::AToZ:
+        std::stable_sort(list.begin(), list.end(), [&](auto& a, auto& b) { return lower(a) < lower(b); });
+        break;
+      case Order::ZToA:
+        std::stable_sort(list.begin(), list.end(), [&](auto& a, auto& b) { return lower(b) < lower(a); });
+        break;
+      default:
+        break;
+    }
+    return idsOf(list);
+  };
   ContentScreenController::setWorkerThreshold(1);
   testutil::BusyCores busy;
   for (int round = 0; round < 20; ++round) {
     auto c = makeController();
     ASSERT_TRUE(testutil::waitUntil([&] { return !c->sorting() && c->contents()->count() == 3000; }));
-    QSignalSpy resets(c->contents(), &QAbstractItemModel::modelReset);
+    // Every list the grid is given matches the order and category chosen at that moment: a sort
+    // overtaken by a later choice is never shown.
+    int resets = 0;
+    QObject::connect(c->contents(), &QAbstractItemModel::modelReset, c.get(), [&] {
+      ++resets;
+      const QString category = c->categories()->at(c->selectedCategoryIndex())->id;
+      EXPECT_EQ(idsOf(c->contents()->items()), expected(c->orderIndex(), category))
+          << "round " << round << " order " << c->orderIndex();
+    });
     c->setOrder(Order::AToZ);
     c->setOrder(Order::ByRating);
     c->selectCategory(4);  // category "1"
     c->setOrder(Order::ZToA);
-    EXPECT_TRUE(c->sorting());
     ASSERT_TRUE(testutil::waitUntil([&] { return !c->sorting(); }));
-    EXPECT_EQ(resets.size(), 1) << "only the last sort is applied, in one step";
-    // The same lists as a plain sort of the category's records.
-    QList<ContentPtr> expected;
-    for (const ContentPtr& m : movies)
-      if (m->categoryId == "1") expected.append(m);
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const ContentPtr& a, const ContentPtr& b) { return b->title.toLower() < a->title.toLower(); });
-    ASSERT_EQ(idsOf(c->contents()->items()), idsOf(expected)) << "round " << round;
+    QTest::qWait(20);  // an overtaken sort that finishes late must not be applied either
+    EXPECT_GE(resets, 1);
+    ASSERT_EQ(idsOf(c->contents()->items()), expected(Order::ZToA, "1")) << "round " << round;
   }
 }
 

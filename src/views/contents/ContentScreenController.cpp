@@ -566,7 +566,7 @@ void ContentScreenController::openContent(int row) {
   const ContentPtr item = m_grid.at(row);
   if (!item) return;
   if (!m_navigationAllowed) return;
-  if (needsPin(item) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
+  if (needsPin(*item) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
     QPointer<ContentScreenController> self(this);
     ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, item] {
       if (self) self->openNow(item);

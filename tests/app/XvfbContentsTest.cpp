@@ -1,0 +1,144 @@
+// The movie and series pages in the real program against the demo servers (run by CTest through
+// xvfb-run): Movies opened from the home menu with the keyboard, categories walked, the grid moved
+// in, the order changed with the pointer, then Series; in English and, mirrored, in Arabic.
+// Screenshots of each step are kept under <build>/artifacts/.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTest>
+
+#include "support/XvfbHarness.h"
+
+using namespace e2e;
+
+namespace {
+
+// Window 1920x1080, maximised. The body starts right of the folded menu (or left of it when
+// mirrored); these are the places of the page's parts in the large layout.
+struct Layout {
+  bool mirrored;
+  int x(int ltrX) const { return mirrored ? 1920 - ltrX : ltrX; }
+  // Summary and grid: right four fifths of the body.
+  static constexpr int kGridTop = 400;
+  static constexpr int kCategoryRowTop = 176;
+};
+
+class ContentsRun {
+ public:
+  explicit ContentsRun(const QString& lang) : m_lang(lang) {}
+
+  bool start(QString* error) {
+    if (!m_demo.start(error)) return false;
+    m_run = std::make_unique<PlayerRun>(m_demo.apiUrl(), m_lang);
+    if (!m_run->ready() || !m_run->start(m_program)) {
+      *error = QStringLiteral("the program did not start");
+      return false;
+    }
+    // Splash, authentication, panel login, catalogue and the two seconds before the home screen.
+    QTest::qWait(10000);
+    return m_program.state() == QProcess::Running;
+  }
+  ~ContentsRun() {
+    if (m_program.state() != QProcess::NotRunning) {
+      m_program.terminate();
+      if (!m_program.waitForFinished(15000)) m_program.kill();
+    }
+  }
+  bool running() const { return m_program.state() == QProcess::Running; }
+
+ private:
+  QString m_lang;
+  DemoServers m_demo;
+  std::unique_ptr<PlayerRun> m_run;
+  QProcess m_program;
+};
+
+QString shot(const QString& name) {
+  const QString path = artifactsFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+  return screenshot(path) ? path : QString();
+}
+
+// Opens the Movies entry of the home menu with the keyboard: Tab walks into the menu's entries,
+// Enter presses the focused one.
+void openMoviesWithKeys() {
+  // The menu's entries follow the body in the focus chain: Search, Home, Live TV, Movies.
+  for (int i = 0; i < 4; ++i) {
+    pressKey(QStringLiteral("Tab"));
+    QTest::qWait(150);
+  }
+  pressKey(QStringLiteral("Return"));
+  QTest::qWait(2500);
+}
+
+void walkAndSort(const Layout& layout, const QString& prefix) {
+  const QString home = shot(prefix + QStringLiteral("home"));
+  ASSERT_FALSE(home.isEmpty());
+  openMoviesWithKeys();
+  const QString movies = shot(prefix + QStringLiteral("movies"));
+  ASSERT_FALSE(movies.isEmpty());
+  EXPECT_GT(difference(home, movies), 0.05) << "the movies page replaced the latest additions";
+
+  // Categories: from "All" down two rows to the first panel category, chosen with Enter.
+  pressKey(QStringLiteral("Down"));
+  QTest::qWait(200);
+  pressKey(QStringLiteral("Down"));
+  QTest::qWait(200);
+  pressKey(QStringLiteral("Return"));
+  QTest::qWait(1500);
+  const QString category = shot(prefix + QStringLiteral("movies_category"));
+  EXPECT_GT(difference(movies, category, layout.x(450) - (layout.mirrored ? 1440 : 0), Layout::kGridTop, 1440, 600),
+            0.02)
+      << "the grid shows another category";
+
+  // Into the grid and along it: the current poster moves and the summary follows.
+  pressKey(layout.mirrored ? QStringLiteral("Left") : QStringLiteral("Right"));
+  QTest::qWait(300);
+  pressKey(layout.mirrored ? QStringLiteral("Left") : QStringLiteral("Right"));
+  QTest::qWait(300);
+  pressKey(QStringLiteral("Down"));
+  QTest::qWait(1500);
+  const QString moved = shot(prefix + QStringLiteral("movies_grid_moved"));
+  EXPECT_GT(difference(category, moved), 0.005) << "another poster is current";
+
+  // The order button (top right of the summary, mirrored to the left) and its "A-Z" entry.
+  clickAt(layout.x(1765), 155);
+  QTest::qWait(800);
+  const QString open = shot(prefix + QStringLiteral("movies_order_open"));
+  EXPECT_GT(difference(moved, open), 0.002) << "the order list opened";
+  clickAt(layout.mirrored ? layout.x(1640) - 100 : 1640 + 100, 155 + 26 - 10 + 3 * 50 + 25);
+  QTest::qWait(1500);
+  const QString sorted = shot(prefix + QStringLiteral("movies_sorted"));
+  EXPECT_GT(difference(open, sorted, layout.mirrored ? 30 : 450, Layout::kGridTop, 1440, 600), 0.02)
+      << "the grid was sorted again";
+}
+
+}  // namespace
+
+TEST(XvfbContents, MoviesWithKeysAndPointerThenSeries) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  ContentsRun run(QStringLiteral("en_US.UTF-8"));
+  QString error;
+  ASSERT_TRUE(run.start(&error)) << error.toStdString();
+  walkAndSort(Layout{false}, QStringLiteral("contents_"));
+
+  // Series from the menu with the pointer: the page is kept and shows the series lists.
+  const QString before = shot(QStringLiteral("contents_before_series"));
+  pointerTo(60, 420);
+  QTest::qWait(700);
+  clickAt(60, 50 + 120 + 4 * 65 + 25);
+  QTest::qWait(2000);
+  pointerTo(1000, 600);
+  QTest::qWait(1200);
+  const QString series = shot(QStringLiteral("contents_series"));
+  EXPECT_GT(difference(before, series), 0.05) << "the series lists replaced the movies";
+  EXPECT_TRUE(run.running());
+}
+
+TEST(XvfbContents, ArabicMirrorsTheMoviesPage) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  ContentsRun run(QStringLiteral("ar_EG.UTF-8"));
+  QString error;
+  ASSERT_TRUE(run.start(&error)) << error.toStdString();
+  walkAndSort(Layout{true}, QStringLiteral("ar_contents_"));
+  EXPECT_TRUE(run.running());
+}
