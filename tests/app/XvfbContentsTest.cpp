@@ -34,9 +34,22 @@ class ContentsRun {
       *error = QStringLiteral("the program did not start");
       return false;
     }
-    // Splash, authentication, panel login, catalogue and the two seconds before the home screen.
-    QTest::qWait(10000);
-    return m_program.state() == QProcess::Running;
+    // Splash, authentication, panel login, catalogue and the two seconds before the home screen:
+    // the home screen has come when the screen no longer looks like the splash screen.
+    QTest::qWait(2500);
+    const QString splash =
+        artifactsFolder() + QStringLiteral("/contents_wait_splash_") + m_lang + QStringLiteral(".png");
+    const QString now = artifactsFolder() + QStringLiteral("/contents_wait_now_") + m_lang + QStringLiteral(".png");
+    if (!screenshot(splash)) return false;
+    for (int i = 0; i < 60 && m_program.state() == QProcess::Running; ++i) {
+      QTest::qWait(1000);
+      if (screenshot(now) && difference(splash, now) > 0.05) {
+        QTest::qWait(2000);
+        return true;
+      }
+    }
+    *error = QStringLiteral("the home screen did not come");
+    return false;
   }
   ~ContentsRun() {
     if (m_program.state() != QProcess::NotRunning) {
@@ -71,6 +84,8 @@ void openMoviesWithKeys() {
 }
 
 void walkAndSort(const Layout& layout, const QString& prefix) {
+  // The pointer rests on the title bar: a poster sliding under it would become the current one.
+  pointerTo(960, 20);
   const QString home = shot(prefix + QStringLiteral("home"));
   ASSERT_FALSE(home.isEmpty());
   openMoviesWithKeys();

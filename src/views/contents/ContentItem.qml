@@ -55,9 +55,11 @@ Item {
                 asynchronous: true
                 cache: true
                 fillMode: Image.PreserveAspectCrop
-                // Decoded at the drawn size: a full-size poster per tile would cost megabytes each.
-                sourceSize.width: Math.ceil(width)
-                sourceSize.height: Math.ceil(height)
+                // Decoded at about the largest size a tile is drawn at: a full-size poster per tile
+                // would cost megabytes each. The size is fixed so that a tile being laid out does not
+                // ask for the picture again at every intermediate size.
+                sourceSize.width: 320
+                sourceSize.height: 400
                 visible: status === Image.Ready
             }
 

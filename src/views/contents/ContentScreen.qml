@@ -441,13 +441,14 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 clip: true
                 model: controller.contents
-                cellWidth: width / controller.columns
+                // Never tiny cells: before the first layout the width is 0, and a grid of empty cells would
+                // create a delegate for every poster of the catalogue.
+                cellWidth: Math.max(120, width / controller.columns)
                 cellHeight: (cellWidth - spacing) / 0.8 + spacing
                 currentIndex: controller.currentIndex
                 highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.StopAtBounds
                 cacheBuffer: 0
-                reuseItems: true
                 ScrollBar.vertical: ScrollBar {}
                 onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.GridArea)
                 Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
