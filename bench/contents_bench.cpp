@@ -213,14 +213,25 @@ struct Page {
   }
 };
 
+// Runs a real event loop (as the program's exec() does, so deferred deletions happen) until `done`
+// holds or `ms` passed.
 bool waitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
     if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
   }
   return true;
+}
+
+// CPU time of the calling thread in milliseconds.
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
 }
 
 void feedCatalogue(FeedBloc& bloc, const QList<ContentPtr>& movies) {
@@ -264,6 +275,11 @@ int childVisit(const QString& cacheDir, int port) {
 
 struct GridFigures {
   double worstGapMs = 0;
+  // The user-interface thread's own CPU time between two ticks: what it did itself, apart from
+  // waiting for a core on this shared machine.
+  double worstBusyMs = 0;
+  std::string worstStage;
+  std::vector<std::pair<std::string, long>> rss;
   int maxTiles = 0;
   long baseKb = 0, catalogueKb = 0, pageKb = 0;
   bool ok = false;
@@ -276,7 +292,9 @@ GridFigures measureGrid() {
   f.baseKb = gen::currentRssKb();
   FeedBloc bloc;
   {
-    QList<ContentPtr> movies = makeMovies(kMovies, QStringLiteral("http://127.0.0.1:9/p/"));
+    // No picture addresses: the tiles show their placeholders, and the stalls measured are the
+    // grid's own (pictures are fetched and decoded off this thread; the second-visit run covers them).
+    QList<ContentPtr> movies = makeMovies(kMovies, QString());
     feedCatalogue(bloc, movies);
   }
   f.catalogueKb = gen::currentRssKb();
@@ -287,14 +305,23 @@ GridFigures measureGrid() {
   waitFor([] { return false; }, 500);
 
   // The stall monitor: a 1 ms timer; a late tick is the time the thread was kept from the loop.
+  std::string stage = "idle";
+  f.rss.push_back({"page shown", gen::currentRssKb()});
   QElapsedTimer clock;
   clock.start();
   qint64 last = clock.elapsed();
+  double lastCpu = threadCpuMs();
   QTimer ticker;
   ticker.setInterval(1);
   QObject::connect(&ticker, &QTimer::timeout, [&] {
     const qint64 now = clock.elapsed();
-    f.worstGapMs = std::max(f.worstGapMs, double(now - last - 1));
+    const double cpu = threadCpuMs();
+    f.worstBusyMs = std::max(f.worstBusyMs, cpu - lastCpu);
+    lastCpu = cpu;
+    if (double(now - last - 1) > f.worstGapMs) {
+      f.worstGapMs = double(now - last - 1);
+      f.worstStage = stage;
+    }
     last = now;
   });
   auto countTiles = [&] {
@@ -302,6 +329,7 @@ GridFigures measureGrid() {
   };
   ticker.start();
   // Scrolling: a screen at a time down a long stretch, then far jumps.
+  stage = "scrolling";
   for (int step = 0; step < 120; ++step) {
     page.grid->setProperty("contentY", page.grid->property("contentY").toDouble() + 700);
     waitFor([] { return false; }, 16);
@@ -310,7 +338,9 @@ GridFigures measureGrid() {
   page.grid->setProperty("contentY", 300000.0 * 5);
   waitFor([] { return false; }, 50);
   countTiles();
+  f.rss.push_back({"after scrolling", gen::currentRssKb()});
   // Moving the focus through the grid with the keys.
+  stage = "moving the focus";
   page.controller->setFocusArea(ContentScreenController::GridArea);
   for (int step = 0; step < 150; ++step) {
     page.controller->handleKey(step % 10 < 7 ? Qt::Key_Down : Qt::Key_Right);
@@ -319,8 +349,10 @@ GridFigures measureGrid() {
     waitFor([] { return false; }, 16);
     countTiles();
   }
+  f.rss.push_back({"after moving", gen::currentRssKb()});
   // Every order once: the sorts run on a worker and arrive in one step.
   for (int order : {3, 4, 2, 1, 0}) {
+    stage = "order " + std::to_string(order);
     page.controller->setOrder(order);
     waitFor([&] { return !page.controller->sorting(); }, 30000);
     waitFor([] { return false; }, 50);
@@ -328,6 +360,7 @@ GridFigures measureGrid() {
   }
   ticker.stop();
   f.pageKb = gen::currentRssKb();
+  f.rss.push_back({"after sorting", f.pageKb});
   f.ok = true;
   page.root.reset();
   KvEngine::closeAll();
@@ -349,29 +382,36 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&collector);
 
   std::printf("\nOrders over %d movies (median ms): indexed (keys once + one sort) vs plain stable_sort\n", kMovies);
-  const double keys = collector.times["BM_Keys"] / 1e6;
+  // Adjusted times are in each benchmark's own unit: milliseconds here.
+  const double keys = collector.times["BM_Keys"];
   std::printf("  keys, once per catalogue: %.1f ms\n", keys);
   const char* names[] = {"added", "number", "rating", "A-Z", "Z-A"};
   for (int order = 0; order < 5; ++order) {
-    const double indexed = collector.times["BM_IndexedOrder/" + std::to_string(order)] / 1e6;
-    const double plain = collector.times["BM_PlainStableSort/" + std::to_string(order)] / 1e6;
+    const double indexed = collector.times["BM_IndexedOrder/" + std::to_string(order)];
+    const double plain = collector.times["BM_PlainStableSort/" + std::to_string(order)];
     std::printf("  %-7s indexed %7.2f ms  plain %8.2f ms  ratio %.3f (with the keys %.3f)\n", names[order], indexed,
                 plain, plain > 0 ? indexed / plain : 0.0, plain > 0 ? (indexed + keys) / plain : 0.0);
   }
 
-  const GridFigures grid = measureGrid();
-  if (!grid.ok) {
+  const bool postersOnly = argc > 1 && std::string(argv[1]) == "--posters-only";
+  const GridFigures grid = postersOnly ? GridFigures{} : measureGrid();
+  if (!grid.ok && !postersOnly) {
     std::fprintf(stderr, "the grid measurement failed\n");
     return 1;
   }
-  std::printf("\nGrid of %d movies in one category (software renderer, offscreen)\n", kMovies);
-  std::printf("  worst user-interface stall while scrolling, moving and sorting: %.1f ms\n", grid.worstGapMs);
-  std::printf("  poster tiles alive at most: %d\n", grid.maxTiles);
-  const double catalogue = double(grid.catalogueKb - grid.baseKb);
-  std::printf("  memory: catalogue %.1f MiB, catalogue + page after the walk %.1f MiB, ratio %.2f\n", catalogue / 1024,
-              double(grid.pageKb - grid.baseKb) / 1024,
-              catalogue > 0 ? double(grid.pageKb - grid.baseKb) / catalogue : 0);
-
+  if (!postersOnly) {
+    std::printf("\nGrid of %d movies in one category (software renderer, offscreen)\n", kMovies);
+    std::printf("  worst user-interface stall while scrolling, moving and sorting: %.1f ms\n", grid.worstGapMs);
+    std::printf("  (worst during: %s); most CPU the thread spent between two ticks: %.1f ms\n", grid.worstStage.c_str(),
+                grid.worstBusyMs);
+    std::printf("  poster tiles alive at most: %d\n", grid.maxTiles);
+    for (const auto& [what, kb] : grid.rss)
+      std::printf("  resident, %s: %.1f MiB above the start\n", what.c_str(), double(kb - grid.baseKb) / 1024);
+    const double catalogue = double(grid.catalogueKb - grid.baseKb);
+    std::printf("  memory: catalogue %.1f MiB, catalogue + page after the walk %.1f MiB, ratio %.2f\n",
+                catalogue / 1024, double(grid.pageKb - grid.baseKb) / 1024,
+                catalogue > 0 ? double(grid.pageKb - grid.baseKb) / catalogue : 0);
+  }
   PictureServer server;
   if (!server.listen(QHostAddress::LocalHost)) return 1;
   QTemporaryDir cache;

@@ -71,16 +71,39 @@ QString shot(const QString& name) {
   return screenshot(path) ? path : QString();
 }
 
-// Opens the Movies entry of the home menu with the keyboard: Tab walks into the menu's entries,
-// Enter presses the focused one.
+struct Area {
+  int x = 0, y = 0, width = 1920, height = 1080;
+};
+
+// Takes screenshots (bounded) until one differs from `before` by more than `threshold` in `area`,
+// then lets the page settle and keeps a last one as `name`. The difference reached is in `reached`.
+QString shotAfterChange(const QString& before, const QString& name, double threshold, double* reached, Area area = {}) {
+  const QString path = artifactsFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+  *reached = 0;
+  for (int i = 0; i < 40; ++i) {
+    QTest::qWait(250);
+    if (!screenshot(path)) continue;
+    *reached = difference(before, path, area.x, area.y, area.width, area.height);
+    if (*reached > threshold) break;
+  }
+  QTest::qWait(800);
+  screenshot(path);
+  return path;
+}
+
+// The grid's part of the page (right of the categories, below the summary; mirrored in Arabic).
+Area gridArea(const Layout& layout) {
+  return Area{layout.mirrored ? 30 : 450, Layout::kGridTop, 1440, 600};
+}
+
+// Opens the Movies entry of the home menu with the keyboard: Tab walks into the menu's entries
+// (Search, Home, Live TV, Movies), Enter presses the focused one.
 void openMoviesWithKeys() {
-  // The menu's entries follow the body in the focus chain: Search, Home, Live TV, Movies.
   for (int i = 0; i < 4; ++i) {
     pressKey(QStringLiteral("Tab"));
     QTest::qWait(150);
   }
   pressKey(QStringLiteral("Return"));
-  QTest::qWait(2500);
 }
 
 void walkAndSort(const Layout& layout, const QString& prefix) {
@@ -88,10 +111,12 @@ void walkAndSort(const Layout& layout, const QString& prefix) {
   pointerTo(960, 20);
   const QString home = shot(prefix + QStringLiteral("home"));
   ASSERT_FALSE(home.isEmpty());
+  double reached = 0;
   openMoviesWithKeys();
-  const QString movies = shot(prefix + QStringLiteral("movies"));
-  ASSERT_FALSE(movies.isEmpty());
-  EXPECT_GT(difference(home, movies), 0.05) << "the movies page replaced the latest additions";
+  const QString movies = shotAfterChange(home, prefix + QStringLiteral("movies"), 0.05, &reached);
+  ASSERT_GT(reached, 0.05) << "the movies page replaced the home screen's body";
+  QTest::qWait(1500);  // the first posters and the summary arrive
+  const QString settled = shot(prefix + QStringLiteral("movies"));
 
   // Categories: from "All" down two rows to the first panel category, chosen with Enter.
   pressKey(QStringLiteral("Down"));
@@ -99,32 +124,27 @@ void walkAndSort(const Layout& layout, const QString& prefix) {
   pressKey(QStringLiteral("Down"));
   QTest::qWait(200);
   pressKey(QStringLiteral("Return"));
-  QTest::qWait(1500);
-  const QString category = shot(prefix + QStringLiteral("movies_category"));
-  EXPECT_GT(difference(movies, category, layout.x(450) - (layout.mirrored ? 1440 : 0), Layout::kGridTop, 1440, 600),
-            0.02)
-      << "the grid shows another category";
+  const QString category =
+      shotAfterChange(settled, prefix + QStringLiteral("movies_category"), 0.05, &reached, gridArea(layout));
+  EXPECT_GT(reached, 0.05) << "the grid shows the chosen category";
 
   // Into the grid and along it: the current poster moves and the summary follows.
-  pressKey(layout.mirrored ? QStringLiteral("Left") : QStringLiteral("Right"));
+  const QString forward = layout.mirrored ? QStringLiteral("Left") : QStringLiteral("Right");
+  pressKey(forward);  // into the grid, on the first poster
   QTest::qWait(300);
-  pressKey(layout.mirrored ? QStringLiteral("Left") : QStringLiteral("Right"));
+  pressKey(forward);
   QTest::qWait(300);
   pressKey(QStringLiteral("Down"));
-  QTest::qWait(1500);
-  const QString moved = shot(prefix + QStringLiteral("movies_grid_moved"));
-  EXPECT_GT(difference(category, moved), 0.005) << "another poster is current";
+  const QString moved = shotAfterChange(category, prefix + QStringLiteral("movies_grid_moved"), 0.01, &reached);
+  EXPECT_GT(reached, 0.01) << "another poster is current and the summary follows it";
 
   // The order button (top right of the summary, mirrored to the left) and its "A-Z" entry.
   clickAt(layout.x(1765), 155);
-  QTest::qWait(800);
-  const QString open = shot(prefix + QStringLiteral("movies_order_open"));
-  EXPECT_GT(difference(moved, open), 0.002) << "the order list opened";
+  const QString open = shotAfterChange(moved, prefix + QStringLiteral("movies_order_open"), 0.003, &reached);
+  EXPECT_GT(reached, 0.003) << "the order list opened";
   clickAt(layout.mirrored ? layout.x(1640) - 100 : 1640 + 100, 155 + 26 - 10 + 3 * 50 + 25);
-  QTest::qWait(1500);
-  const QString sorted = shot(prefix + QStringLiteral("movies_sorted"));
-  EXPECT_GT(difference(open, sorted, layout.mirrored ? 30 : 450, Layout::kGridTop, 1440, 600), 0.02)
-      << "the grid was sorted again";
+  shotAfterChange(open, prefix + QStringLiteral("movies_sorted"), 0.05, &reached, gridArea(layout));
+  EXPECT_GT(reached, 0.05) << "the grid was sorted again";
 }
 
 }  // namespace
@@ -141,11 +161,11 @@ TEST(XvfbContents, MoviesWithKeysAndPointerThenSeries) {
   pointerTo(60, 420);
   QTest::qWait(700);
   clickAt(60, 50 + 120 + 4 * 65 + 25);
-  QTest::qWait(2000);
-  pointerTo(1000, 600);
-  QTest::qWait(1200);
-  const QString series = shot(QStringLiteral("contents_series"));
-  EXPECT_GT(difference(before, series), 0.05) << "the series lists replaced the movies";
+  QTest::qWait(300);
+  pointerTo(960, 20);
+  double reached = 0;
+  shotAfterChange(before, QStringLiteral("contents_series"), 0.05, &reached, gridArea(Layout{false}));
+  EXPECT_GT(reached, 0.05) << "the series lists replaced the movies";
   EXPECT_TRUE(run.running());
 }
 
