@@ -378,14 +378,19 @@ TEST_F(ContentScreenTest, M3uPlaylistsAskThePanelNothing) {
   EXPECT_EQ(c->title(), c->contents()->at(2)->title) << "title and cover still show";
 }
 
-TEST_F(ContentScreenTest, ADetailsAnswerForAClosedPageTouchesNothing) {
-  m_panel.stallFor(std::chrono::milliseconds(500));
+TEST_F(ContentScreenTest, ALateDetailsAnswerForAnEarlierItemIsDropped) {
+  m_panel.setVodInfo(QStringLiteral("m2"), R"({"info":{"plot":"Stale"}})");
+  m_panel.setVodInfo(QStringLiteral("m4"), R"({"info":{"plot":"Fresh"}})");
+  m_panel.stallFor(std::chrono::milliseconds(700), QStringLiteral("/player_api.php"), 1);
   feedDefault();
   auto c = makeController();
-  ASSERT_TRUE(m_panel.waitForRequests(1));
-  c.reset();
-  QTest::qWait(800);  // the answer arrives for a page that is gone
-  SUCCEED();
+  ASSERT_TRUE(m_panel.waitForRequests(1)) << "the first poster's details, held by the panel";
+  // Another category before the answer: its first poster's details are asked for and arrive first.
+  c->selectCategory(rowOfCategory(*c, "30"));
+  ASSERT_TRUE(testutil::waitUntil([&] { return c->plot() == "Fresh"; }));
+  QTest::qWait(1000);  // the held answer arrives meanwhile
+  EXPECT_EQ(c->plot(), "Fresh");
+  EXPECT_EQ(c->title(), "Match Day");
 }
 
 TEST_F(ContentScreenTest, LargeCatalogueSortsOnAWorkerAndTheLatestOrderWins) {
