@@ -77,16 +77,21 @@ TEST_F(XvfbControlBar, BarOverVideoFollowsTheLanguagesDirection) {
     SCOPED_TRACE(language.toStdString());
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    auto* app = engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
-    ASSERT_NE(app, nullptr);
-    app->localizationBloc()->selectLanguage(language);
-
     MediaPlayer::Configuration drawing;
     drawing.audioOutput = QStringLiteral("null");
     MediaPlayer player(drawing);
     auto movie = std::make_shared<ContentModel>();
     movie->id = QStringLiteral("m1");
     movie->title = QStringLiteral("A Long Evening at the Harbour");
+
+    // The language is chosen before the page is made, as in the program.
+    QQmlComponent importer(&engine);
+    importer.setData("import QtQml\nimport Norvane\nQtObject {}", QUrl(QStringLiteral("qrc:/host/Import.qml")));
+    std::unique_ptr<QObject>(importer.create());
+    auto* app = engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
+    ASSERT_NE(app, nullptr);
+    app->localizationBloc()->selectLanguage(language);
+    ASSERT_TRUE(waitUntil([&] { return app->languageCode() == language; }));
 
     QQuickWindow window;
     window.resize(1280, 720);

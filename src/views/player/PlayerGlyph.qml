@@ -30,7 +30,6 @@ Item {
             startX: root.width * 0.25; startY: root.height * 0.15
             PathLine { x: root.width * 0.85; y: root.height * 0.5 }
             PathLine { x: root.width * 0.25; y: root.height * 0.85 }
-            PathLine { x: root.width * 0.25; y: root.height * 0.15 }
         }
     }
     Row {
@@ -51,7 +50,6 @@ Item {
             startX: root.width * 0.2; startY: root.height * 0.2
             PathLine { x: root.width * 0.68; y: root.height * 0.5 }
             PathLine { x: root.width * 0.2; y: root.height * 0.8 }
-            PathLine { x: root.width * 0.2; y: root.height * 0.2 }
         }
         ShapePath {
             fillColor: root.color
