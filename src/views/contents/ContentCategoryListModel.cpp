@@ -1,0 +1,62 @@
+#include "views/contents/ContentCategoryListModel.h"
+
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/UtilRepository.h"
+
+int ContentCategoryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_categories.size());
+}
+
+QString ContentCategoryListModel::label(const QString& id, const QString& title) {
+  if (id == QLatin1String("all")) return AppLocalizations::text(QStringLiteral("all"));
+  if (id == QLatin1String("recent")) return AppLocalizations::text(QStringLiteral("recently_viewed"));
+  if (id == QLatin1String("continue-watching")) return AppLocalizations::text(QStringLiteral("resume_to_watch"));
+  if (id == QLatin1String("favorites")) return AppLocalizations::text(QStringLiteral("favorite"));
+  return title;
+}
+
+QVariant ContentCategoryListModel::data(const QModelIndex& index, int role) const {
+  const CategoryModel* category = index.isValid() ? at(index.row()).get() : nullptr;
+  if (!category) return {};
+  switch (role) {
+    case IdRole:
+      return category->id;
+    case TitleRole:
+      return category->title;
+    case Qt::DisplayRole:
+    case LabelRole:
+      return label(category->id, category->title);
+    case CountRole:
+      return size_t(index.row()) < m_counts.size() ? m_counts[size_t(index.row())] : 0;
+    case PseudoRole:
+      return CategoryModel::isPseudo(category->id);
+    case AdultRole:
+      return UtilRepository::isAdult(category->title);
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> ContentCategoryListModel::roleNames() const {
+  return {{IdRole, "categoryId"},   {TitleRole, "title"},   {LabelRole, "label"},
+          {CountRole, "itemCount"}, {PseudoRole, "pseudo"}, {AdultRole, "adult"}};
+}
+
+void ContentCategoryListModel::setCategories(QList<CategoryPtr> categories, std::vector<int> counts) {
+  if (categories == m_categories) {
+    setCounts(std::move(counts));
+    return;
+  }
+  const int before = count();
+  beginResetModel();
+  m_categories = std::move(categories);
+  m_counts = std::move(counts);
+  endResetModel();
+  if (before != count()) emit countChanged();
+}
+
+void ContentCategoryListModel::setCounts(std::vector<int> counts) {
+  if (counts == m_counts) return;
+  m_counts = std::move(counts);
+  if (!m_categories.isEmpty()) emit dataChanged(index(0), index(count() - 1), {CountRole});
+}

@@ -1,0 +1,492 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Norvane
+
+// The movie or series page: categories with their filter on one side, the summary of the current
+// item, the order choice and the poster grid on the other. Everything it shows comes from its
+// controller; the view only draws, forwards keys and pointer actions, and moves the focus.
+FocusScope {
+    id: page
+    objectName: "contentScreen"
+
+    property string contentsType: "movie"
+    property var home: null
+    readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+    readonly property bool hasItems: controller.contents.count > 0
+
+    ContentScreenController {
+        id: controller
+        objectName: "contentsController"
+        app: MyApp
+        coverTarget: page.home
+        contentsType: page.contentsType
+        columns: page.large ? 6 : 5
+        onFocusAreaChanged: page.placeFocus()
+        onScrollGridToTop: scrollGrid.restart()
+        onScrollCategoriesToTop: categoryList.positionViewAtBeginning()
+        onSelectionChanged: {
+            if (controller.focusArea === ContentScreenController.GridArea && controller.currentIndex >= 0)
+                grid.positionViewAtIndex(controller.currentIndex, GridView.Contain)
+            if (controller.highlightedCategoryIndex >= 0)
+                categoryList.positionViewAtIndex(controller.highlightedCategoryIndex, ListView.Contain)
+        }
+    }
+
+    // Scrolls the grid to its top in 300 ms, easing in with a bounce.
+    NumberAnimation {
+        id: scrollGrid
+        target: grid
+        property: "contentY"
+        to: grid.originY
+        duration: 300
+        easing.type: Easing.InBounce
+    }
+
+    function placeFocus() {
+        switch (controller.focusArea) {
+        case ContentScreenController.FilterArea:
+            filter.forceActiveFocus()
+            break
+        case ContentScreenController.GridArea:
+            grid.forceActiveFocus()
+            break
+        default:
+            categoryList.forceActiveFocus()
+        }
+    }
+
+    Component.onCompleted: {
+        controller.start()
+        page.placeFocus()
+    }
+
+    HeaderView {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        topSpace: 20
+        bottomSpace: 10
+        leftSpace: 10
+        title: qsTrId(page.contentsType === "series" ? "series" : "movies")
+    }
+
+    LoadingWidget {
+        anchors.centerIn: parent
+        size: 80
+        visible: controller.loading
+    }
+
+    Item {
+        id: body
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        visible: !controller.loading && page.hasItems
+
+        // Categories: one fifth of the width.
+        Item {
+            id: side
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: parent.width / 5
+
+            TextField {
+                id: filter
+                objectName: "categoryFilter"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.rightMargin: 10
+                height: 40
+                leftPadding: 40
+                rightPadding: 36
+                placeholderText: qsTrId("search_category")
+                placeholderTextColor: Theme.textFaint
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                text: MyApp.contentBloc ? MyApp.contentBloc.state.secondSearchTitle : ""
+                background: Rectangle {
+                    radius: 20
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: filter.activeFocus ? Theme.goldBorder : Theme.faintBorder
+                }
+                onTextEdited: if (MyApp.contentBloc) MyApp.contentBloc.searchTitle(text)
+                onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.FilterArea)
+                Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+
+                Image {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    source: Theme.image("menu_search.png")
+                    sourceSize: Qt.size(36, 36)
+                    opacity: 0.7
+                }
+
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: filter.text.length > 0
+                    text: "\u2715"
+                    color: Theme.textSecondary
+                    font.pixelSize: 15
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            filter.clear()
+                            if (MyApp.contentBloc)
+                                MyApp.contentBloc.searchTitle("")
+                        }
+                    }
+                }
+            }
+
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: filter.bottom
+                anchors.topMargin: 10
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: 10
+                clip: true
+                model: controller.categories
+                currentIndex: controller.highlightedCategoryIndex
+                highlightFollowsCurrentItem: false
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.CategoryArea)
+                Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+
+                property int dragFrom: -1
+
+                delegate: Item {
+                    id: row
+                    required property int index
+                    required property string label
+                    required property int itemCount
+                    readonly property bool selected: index === controller.selectedCategoryIndex
+                    readonly property bool highlighted: categoryList.activeFocus && index === controller.highlightedCategoryIndex
+                    width: ListView.view.width
+                    height: 50
+                    opacity: categoryList.dragFrom === index ? 0.0 : 1.0
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: row.highlighted || rowPointer.containsMouse ? Theme.hoverFill : "transparent"
+                        border.width: row.highlighted ? 1 : 0
+                        border.color: Qt.rgba(1, 1, 1, 0.3)
+                    }
+
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
+                        anchors.right: countText.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.label
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.bold: row.selected
+                        color: row.selected ? Theme.textPrimary : Theme.textSecondary
+                        elide: Text.ElideRight
+                    }
+
+                    Text {
+                        id: countText
+                        anchors.right: bar.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.itemCount
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: row.selected ? Theme.textPrimary : Theme.textSecondary
+                    }
+
+                    Rectangle {
+                        id: bar
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: row.selected ? 4 : 0
+                        height: 18
+                        radius: 2
+                        color: Theme.amber
+                    }
+
+                    MouseArea {
+                        id: rowPointer
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        pressAndHoldInterval: 500
+                        onClicked: {
+                            categoryList.forceActiveFocus()
+                            controller.selectCategory(row.index)
+                        }
+                        onPressAndHold: mouse => {
+                            if (!controller.canDrag(row.index))
+                                return
+                            categoryList.dragFrom = row.index
+                            dragImage.label = row.label
+                            dragImage.y = row.y - categoryList.contentY + mouse.y - 25
+                            categoryList.interactive = false
+                        }
+                        onPositionChanged: mouse => {
+                            if (categoryList.dragFrom === row.index)
+                                dragImage.y = row.y - categoryList.contentY + mouse.y - 25
+                        }
+                        onReleased: mouse => {
+                            if (categoryList.dragFrom !== row.index)
+                                return
+                            const to = categoryList.indexAt(10, row.y + mouse.y)
+                            categoryList.dragFrom = -1
+                            categoryList.interactive = true
+                            if (to >= 0 && to !== row.index && controller.canDrag(to))
+                                controller.moveCategory(row.index, to)
+                        }
+                        onCanceled: {
+                            categoryList.dragFrom = -1
+                            categoryList.interactive = true
+                        }
+                    }
+                }
+
+                // The row being dragged follows the pointer along the column.
+                Rectangle {
+                    id: dragImage
+                    property string label: ""
+                    visible: categoryList.dragFrom >= 0
+                    z: 10
+                    width: Math.max(100, Math.min(categoryList.width, page.Window.width / 4))
+                    height: 50
+                    radius: 6
+                    color: Theme.surfaceRaised
+                    border.color: Theme.goldBorder
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        verticalAlignment: Text.AlignVCenter
+                        text: dragImage.label
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+
+        // Summary, order and grid: four fifths of the width.
+        Item {
+            id: main
+            anchors.left: side.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            Item {
+                id: topLine
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: 56
+
+                MarqueeText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    anchors.right: orderButton.left
+                    anchors.rightMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: controller.title
+                    font: AppFonts.titleLarge
+                }
+
+                OrderByBtn {
+                    id: orderButton
+                    objectName: "orderButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    labels: controller.orderLabels
+                    currentIndex: controller.orderLabelIndex
+                    onChanged: index => controller.setOrder(index)
+                }
+            }
+
+            Item {
+                id: infoPanel
+                objectName: "infoPanel"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: topLine.bottom
+                anchors.leftMargin: 10
+                height: 210
+                visible: controller.title.length > 0
+
+                Row {
+                    id: facts
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.topMargin: 8
+                    spacing: 10
+                    height: 26
+
+                    component Fact: Text {
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        color: Theme.textSecondary
+                    }
+                    component Dot: Rectangle {
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        width: 5
+                        height: 5
+                        radius: 2.5
+                        color: Theme.textSecondary
+                    }
+                    component Box: Rectangle {
+                        property alias text: boxText.text
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        height: 22
+                        width: boxText.implicitWidth + 14
+                        radius: 4
+                        color: "transparent"
+                        border.color: Theme.textSecondary
+                        Text {
+                            id: boxText
+                            anchors.centerIn: parent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                        }
+                    }
+
+                    Fact { text: controller.releaseYear; visible: text.length > 0 }
+                    Dot { visible: controller.releaseYear.length > 0 && controller.duration.length > 0 }
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: controller.duration.length > 0
+                        width: 16
+                        height: 16
+                        source: Theme.image("timmer.png")
+                        sourceSize: Qt.size(32, 32)
+                    }
+                    Fact { text: controller.duration; visible: text.length > 0 }
+                    Dot { visible: controller.languages.length > 0 && (controller.duration.length > 0 || controller.releaseYear.length > 0) }
+                    Fact { text: controller.languages; visible: text.length > 0 }
+                    Box { text: controller.codec; visible: controller.codec.length > 0 }
+                    Box { text: controller.rating; visible: controller.rating.length > 0 }
+                }
+
+                Text {
+                    id: plot
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: facts.bottom
+                    anchors.topMargin: 12
+                    anchors.rightMargin: 20
+                    text: controller.plot
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    lineHeight: 1.2
+                    color: Theme.textPrimary
+                }
+
+                Row {
+                    anchors.left: parent.left
+                    anchors.top: plot.bottom
+                    anchors.topMargin: 12
+                    spacing: 10
+                    visible: controller.genre.length > 0
+                    Image {
+                        width: 18
+                        height: 18
+                        source: Theme.image("detail_icon.png")
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Text {
+                        text: controller.genre
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                        width: infoPanel.width - 40
+                    }
+                }
+            }
+
+            GridView {
+                id: grid
+                objectName: "contentGrid"
+                readonly property real spacing: page.large ? 10 : 0
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: infoPanel.bottom
+                anchors.bottom: parent.bottom
+                clip: true
+                model: controller.contents
+                // Never tiny cells: before the first layout the width is 0, and a grid of empty cells would
+                // create a delegate for every poster of the catalogue.
+                cellWidth: Math.max(120, width / controller.columns)
+                cellHeight: (cellWidth - spacing) / 0.8 + spacing
+                currentIndex: controller.currentIndex
+                highlightFollowsCurrentItem: false
+                boundsBehavior: Flickable.StopAtBounds
+                cacheBuffer: 0
+                ScrollBar.vertical: ScrollBar {}
+                onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.GridArea)
+                Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+
+                delegate: Item {
+                    id: cell
+                    required property int index
+                    required property string contentId
+                    required property string icon
+                    required property string rating
+                    required property bool liked
+                    required property real progress
+                    required property int progressPart
+                    required property int restPart
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    ContentItem {
+                        anchors.fill: parent
+                        anchors.margins: grid.spacing / 2
+                        isMovie: page.contentsType !== "series"
+                        large: page.large
+                        contentId: cell.contentId
+                        icon: cell.icon
+                        rating: cell.rating
+                        liked: cell.liked
+                        progress: cell.progress
+                        progressPart: cell.progressPart
+                        restPart: cell.restPart
+                        selected: cell.index === controller.currentIndex
+                        onHovered: controller.hoverContent(cell.index)
+                        onClicked: {
+                            grid.forceActiveFocus()
+                            controller.openContent(cell.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,721 @@
+#include "views/contents/ContentScreenController.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/ContentRepository.h"
+#include "repositories/PanelGuide.h"
+#include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
+#include "shared/config/Globals.h"
+#include "shared/config/ServiceRegistry.h"
+#include "views/widgets/ParentalGate.h"
+
+namespace {
+
+std::atomic<int> g_workerThreshold{4000};
+
+const QString kContinueWatching = QStringLiteral("continue-watching");
+const QString kRecent = QStringLiteral("recent");
+const QString kAll = QStringLiteral("all");
+const QString kFavorites = QStringLiteral("favorites");
+
+QString categoryOrderKey(ContentsType type) {
+  return type == ContentsType::movie ? QStringLiteral("category-order-movie") : QStringLiteral("category-order-series");
+}
+
+QString continueListKey(ContentsType type) {
+  return type == ContentsType::movie ? QStringLiteral("continue-watch-movies")
+                                     : QStringLiteral("continue-watch-episods");
+}
+
+StorageRepository* storage() {
+  auto& registry = ServiceRegistry::instance();
+  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
+}
+
+QStringList splitIds(const QString& text) {
+  return text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Whether two id lists hold the same set (each contains every id of the other).
+bool sameIds(const QStringList& a, const QStringList& b) {
+  const QSet<QString> left(a.begin(), a.end());
+  const QSet<QString> right(b.begin(), b.end());
+  return left == right;
+}
+
+}  // namespace
+
+ContentScreenController::ContentScreenController(QObject* parent) : QObject(parent) {
+  m_focusTimer.setSingleShot(true);
+  m_focusTimer.setInterval(kFocusDelayMs);
+  connect(&m_focusTimer, &QTimer::timeout, this, &ContentScreenController::applyHover);
+  m_detailsTimer.setSingleShot(true);
+  m_detailsTimer.setInterval(kDetailsDelayMs);
+  connect(&m_detailsTimer, &QTimer::timeout, this, &ContentScreenController::applyDetailsTimer);
+}
+
+ContentScreenController::~ContentScreenController() {
+  // Answers still on their way find the page gone (their guards hold QPointers to it).
+  ++m_sortGeneration;
+  ++m_detailsGeneration;
+}
+
+void ContentScreenController::setWorkerThreshold(int items) {
+  g_workerThreshold = std::max(0, items);
+}
+
+int ContentScreenController::workerThreshold() {
+  return g_workerThreshold;
+}
+
+void ContentScreenController::setApp(MyApp* app) {
+  if (m_app == app) return;
+  if (m_app) disconnect(m_app->navigator(), nullptr, this, nullptr);
+  m_app = app;
+  if (m_app) {
+    connect(m_app->navigator(), &Navigator::pagesChanged, this, [this] {
+      // The detail page pushed by openNow was closed: items may be opened again.
+      if (!m_navigationAllowed && m_app && m_app->navigator()->pages().size() <= m_pagesBeforeOpen) {
+        m_navigationAllowed = true;
+      }
+    });
+    if (!m_ownBloc) {
+      if (m_bloc) disconnect(m_bloc, nullptr, this, nullptr);
+      m_bloc = m_app->contentBloc();
+      if (m_bloc) connect(m_bloc, &ContentBloc::stateChanged, this, &ContentScreenController::onStateChanged);
+    }
+  }
+  emit appChanged();
+  if (m_started) onStateChanged();
+}
+
+void ContentScreenController::setContentBloc(ContentBloc* bloc) {
+  if (m_bloc) disconnect(m_bloc, nullptr, this, nullptr);
+  m_ownBloc = true;
+  m_bloc = bloc;
+  if (m_bloc) connect(m_bloc, &ContentBloc::stateChanged, this, &ContentScreenController::onStateChanged);
+  if (m_started) onStateChanged();
+}
+
+ContentBloc* ContentScreenController::bloc() const {
+  return m_bloc;
+}
+
+void ContentScreenController::setCoverTarget(QObject* target) {
+  if (m_coverTarget == target) return;
+  m_coverTarget = target;
+  emit coverTargetChanged();
+}
+
+void ContentScreenController::setContentsType(const QString& type) {
+  if (m_inputType == type) return;
+  m_inputType = type;
+  emit contentsTypeChanged();
+  const ContentsType next = type == QLatin1String("series") ? ContentsType::series : ContentsType::movie;
+  if (next == m_type) return;
+  // The home screen switched between Movies and Series and kept the page: start over on the new
+  // type's lists (its categories, hidden categories and saved order).
+  ++m_sortGeneration;
+  ++m_detailsGeneration;
+  m_focusTimer.stop();
+  m_detailsTimer.stop();
+  setSortPending(false);
+  m_type = next;
+  m_index.reset();
+  m_sourceCategories.clear();
+  m_categoryOrder.clear();
+  m_lastResumedId.clear();
+  m_selectedCategory = -1;
+  m_highlightedCategory = -1;
+  m_currentIndex = -1;
+  m_currentId.clear();
+  clearPanel();
+  emit selectionChanged();
+  emit scrollGridToTop();
+  emit scrollCategoriesToTop();
+  m_dirty = true;
+  if (m_started) {
+    readLockedCategories();
+    onStateChanged();
+  }
+}
+
+QStringList ContentScreenController::orderLabels() const {
+  return {AppLocalizations::text(QStringLiteral("order_by_added")),
+          AppLocalizations::text(QStringLiteral("order_by_number")),
+          AppLocalizations::text(QStringLiteral("order_by_rating")), AppLocalizations::text(QStringLiteral("sort_a_z")),
+          AppLocalizations::text(QStringLiteral("sort_z_a"))};
+}
+
+void ContentScreenController::setColumns(int columns) {
+  columns = std::max(1, columns);
+  if (m_columns == columns) return;
+  m_columns = columns;
+  emit columnsChanged();
+}
+
+void ContentScreenController::start() {
+  if (m_started) return;
+  m_started = true;
+  readLockedCategories();
+  onStateChanged();
+}
+
+void ContentScreenController::readLockedCategories() {
+  m_lockedIds.clear();
+  if (StorageRepository* store = storage()) {
+    const QStringList locked = store->getLockedCategories(m_type);
+    m_lockedIds = QSet<QString>(locked.begin(), locked.end());
+  }
+}
+
+QList<CategoryPtr> ContentScreenController::allCategories() const {
+  if (!m_bloc) return {};
+  return m_type == ContentsType::movie ? m_bloc->state().movieCategories() : m_bloc->state().seriesCategories();
+}
+
+QList<ContentPtr> ContentScreenController::allItems() const {
+  if (!m_bloc) return {};
+  return m_type == ContentsType::movie ? m_bloc->state().movies() : m_bloc->state().series();
+}
+
+void ContentScreenController::setLoading(bool loading) {
+  if (m_loading == loading) return;
+  m_loading = loading;
+  emit loadingChanged();
+}
+
+void ContentScreenController::setSortPending(bool pending) {
+  if (m_sortPending == pending) return;
+  m_sortPending = pending;
+  emit sortingChanged();
+}
+
+void ContentScreenController::onStateChanged() {
+  if (!m_started || !m_bloc) return;
+  const ContentState& state = m_bloc->state();
+  setLoading(state.status() == ContentProcessStatus::LOADING);
+
+  const QList<ContentPtr> items = allItems();
+  const bool sameCatalogue = m_index && m_index->items().size() == items.size() &&
+                             (m_index->items().constData() == items.constData() || m_index->items() == items);
+  if (!sameCatalogue) {
+    // Another catalogue: its keys and orders are built anew, the old ones (and any sort on their
+    // way) no longer count.
+    ++m_sortGeneration;
+    m_sortOrderPending = -1;
+    setSortPending(false);
+    m_index.reset();
+    m_dirty = true;
+  }
+  const QList<CategoryPtr> categories = allCategories();
+  if (categories != m_sourceCategories) {
+    m_sourceCategories = categories;
+    m_dirty = true;
+  }
+
+  if (m_dirty || state.secondSearchTitle() != m_filterSeen) {
+    computeLists();
+  } else {
+    // Marks change inside the records: the shown posters and the counts follow without a reset.
+    m_grid.refreshMarks();
+    m_categories.setCounts(countsFor(m_categories.categories()));
+  }
+}
+
+void ContentScreenController::startSortJob(int order) {
+  if (m_sortPending && m_sortOrderPending == order) return;  // that very sort is on its way
+  const quint64 generation = ++m_sortGeneration;
+  m_sortOrderPending = order;
+  setSortPending(true);
+  QList<ContentPtr> items = m_index ? m_index->items() : allItems();
+  std::shared_ptr<const contentorder::SortKeys> keys = m_index ? m_index->sharedKeys() : nullptr;
+  struct Result {
+    std::shared_ptr<const contentorder::SortKeys> keys;
+    std::shared_ptr<const std::vector<int>> positions;
+  };
+  // Only fields that never change after loading are read on the worker (ContentOrderIndex.h).
+  auto job = QtConcurrent::run([items, keys, order]() {
+    Result result;
+    result.keys = keys ? keys : std::make_shared<const contentorder::SortKeys>(contentorder::computeKeys(items));
+    if (order != contentorder::ByNumber)
+      result.positions = std::make_shared<const std::vector<int>>(contentorder::sortedPositions(*result.keys, order));
+    return result;
+  });
+  QPointer<ContentScreenController> self(this);
+  auto apply = [](QPointer<ContentScreenController> self, quint64 generation, int order, QList<ContentPtr> items,
+                  QFuture<Result> job) -> QCoro::Task<> {
+    Result result = co_await job;
+    if (!self || generation != self->m_sortGeneration) co_return;
+    self->m_sortOrderPending = -1;
+    self->setSortPending(false);
+    if (!self->m_index) self->m_index = std::make_unique<contentorder::OrderIndex>(std::move(items), result.keys);
+    if (result.positions) self->m_index->adopt(order, result.positions);
+    self->computeLists();
+  };
+  apply(self, generation, order, std::move(items), std::move(job));
+}
+
+QList<CategoryPtr> ContentScreenController::arrangeCategories(const QList<CategoryPtr>& categories) {
+  QStringList ids;
+  ids.reserve(categories.size());
+  for (const CategoryPtr& category : categories) ids.append(category->id);
+  QStringList saved;
+  if (StorageRepository* store = storage()) saved = splitIds(store->getStringData(categoryOrderKey(m_type)));
+  if (saved.isEmpty() || !sameIds(saved, ids)) {
+    // A category came or went on the panel: the saved order no longer fits and is not used (it is
+    // replaced only when the user drags again).
+    m_categoryOrder = ids;
+    return categories;
+  }
+  m_categoryOrder = saved;
+  QList<CategoryPtr> arranged;
+  arranged.reserve(categories.size());
+  for (const QString& id : saved) {
+    for (const CategoryPtr& category : categories) {
+      if (category->id == id) arranged.append(category);
+    }
+  }
+  return arranged;
+}
+
+bool ContentScreenController::shows(const CategoryModel& category, const ContentModel& item) const {
+  if (category.id == kAll) return true;
+  if (category.id == kFavorites) return item.liked;
+  if (m_type == ContentsType::movie && category.id == kContinueWatching) return item.progress > 0;
+  if (m_type != ContentsType::movie && category.id == kRecent) return item.watched;
+  return item.categoryId == category.id;
+}
+
+std::vector<int> ContentScreenController::countsFor(const QList<CategoryPtr>& categories) const {
+  std::vector<int> counts;
+  counts.reserve(size_t(categories.size()));
+  const QList<ContentPtr> items = m_index ? m_index->items() : allItems();
+  int liked = -1, watched = -1, resumed = -1;
+  auto countMarks = [&] {
+    liked = watched = resumed = 0;
+    for (const ContentPtr& item : items) {
+      if (!item) continue;
+      liked += item->liked ? 1 : 0;
+      watched += item->watched ? 1 : 0;
+      resumed += item->progress > 0 ? 1 : 0;
+    }
+  };
+  for (const CategoryPtr& category : categories) {
+    const QString& id = category->id;
+    if (id == kAll) {
+      counts.push_back(int(items.size()));
+    } else if (id == kFavorites || id == kRecent || id == kContinueWatching) {
+      if (liked < 0) countMarks();
+      counts.push_back(id == kFavorites ? liked : id == kRecent ? watched : resumed);
+    } else if (m_index) {
+      const int number = m_index->keys().categoryNumber(id);
+      counts.push_back(number < 0 ? 0 : m_index->keys().categorySize[size_t(number)]);
+    } else {
+      counts.push_back(int(std::count_if(items.begin(), items.end(),
+                                         [&](const ContentPtr& item) { return item && item->categoryId == id; })));
+    }
+  }
+  return counts;
+}
+
+void ContentScreenController::computeLists() {
+  if (!m_bloc) return;
+  const QString filter = m_bloc->state().secondSearchTitle();
+  const QList<ContentPtr> items = allItems();
+
+  // The keys and the order come first: for a large catalogue they are built on a worker, and the
+  // lists shown so far stay until the result is in, applied in one step.
+  if (!items.isEmpty() && (!m_index || !m_index->has(m_orderIndex))) {
+    if (items.size() >= workerThreshold()) {
+      m_filterSeen = filter;  // the filter is applied when the sort arrives
+      startSortJob(m_orderIndex);
+      return;
+    }
+    if (!m_index) {
+      m_index = std::make_unique<contentorder::OrderIndex>(
+          items, std::make_shared<const contentorder::SortKeys>(contentorder::computeKeys(items)));
+    }
+  }
+
+  m_filterSeen = filter;
+  QString resumed;
+  if (StorageRepository* store = storage())
+    resumed = resumedIdOf(store->getStringData(continueListKey(m_type)), m_type);
+  if (!resumed.isEmpty()) m_lastResumedId = resumed;
+
+  QList<CategoryPtr> categories = m_sourceCategories;
+  if (!categories.isEmpty()) categories = arrangeCategories(categories);
+  if (!filter.isEmpty()) {
+    const QString needle = filter.toLower();
+    QList<CategoryPtr> kept;
+    for (const CategoryPtr& category : categories) {
+      // The pseudo-categories match by their name as well as by what their row shows.
+      if (category->title.toLower().contains(needle) ||
+          ContentCategoryListModel::label(category->id, category->title).toLower().contains(needle))
+        kept.append(category);
+    }
+    categories = std::move(kept);
+  }
+  categories.removeIf([this](const CategoryPtr& category) { return m_lockedIds.contains(category->id); });
+
+  QList<ContentPtr> shown;
+  if (!categories.isEmpty()) {
+    if (m_selectedCategory == -1) {
+      m_selectedCategory = filter.isEmpty() && categories.size() >= 2 ? 1 : 0;
+    } else if (m_selectedCategory >= categories.size()) {
+      m_selectedCategory = 0;
+    }
+    const CategoryModel& selected = *categories[m_selectedCategory];
+    if (m_index && !items.isEmpty()) {
+      const std::vector<int>& order = m_index->positions(m_orderIndex);
+      const QList<ContentPtr>& catalogue = m_index->items();
+      const bool pseudo = CategoryModel::isPseudo(selected.id);
+      const int number = pseudo ? -1 : m_index->keys().categoryNumber(selected.id);
+      if (selected.id == kAll) {
+        shown.reserve(catalogue.size());
+        for (int position : order) shown.append(catalogue[position]);
+      } else if (!pseudo) {
+        // A panel category: compare small numbers instead of texts.
+        if (number >= 0) {
+          shown.reserve(m_index->keys().categorySize[size_t(number)]);
+          const std::vector<int>& category = m_index->keys().category;
+          for (int position : order) {
+            if (category[size_t(position)] == number) shown.append(catalogue[position]);
+          }
+        }
+      } else {
+        for (int position : order) {
+          const ContentPtr& item = catalogue[position];
+          if (item && shows(selected, *item)) shown.append(item);
+        }
+      }
+    }
+    if ((selected.id == kContinueWatching || selected.id == kRecent) && !m_lastResumedId.isEmpty()) {
+      for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] && shown[i]->id == m_lastResumedId) {
+          if (i > 0) shown.move(i, 0);
+          break;
+        }
+      }
+    }
+  } else {
+    m_selectedCategory = -1;
+  }
+
+  const std::vector<int> counts = countsFor(categories);
+  m_categories.setCategories(std::move(categories), counts);
+  m_grid.setItems(std::move(shown));
+  if (m_highlightedCategory < 0 || m_highlightedCategory >= m_categories.count())
+    m_highlightedCategory = m_selectedCategory;
+
+  // The current item keeps its place by id: another order or category moves it, or drops it.
+  m_currentIndex = m_currentId.isEmpty() ? -1 : m_grid.rowOf(m_currentId);
+  if (m_currentIndex < 0) m_currentId.clear();
+  if (m_grid.count() > 0 && m_panel.title.isEmpty()) {
+    const ContentPtr first = m_grid.at(0);
+    m_currentIndex = 0;
+    m_currentId = first->id;
+    setPanelTitle(*first);
+    reportCover(first->icon);
+    loadDetails(first);
+  }
+  if (m_grid.count() == 0 && m_focusArea == GridArea) setFocusArea(CategoryArea);
+  m_dirty = false;
+  emit selectionChanged();
+  emit listsChanged();
+}
+
+QString ContentScreenController::resumedIdOf(const QString& continueList, ContentsType type) {
+  QString first = continueList.section(QLatin1Char(','), 0, 0);
+  first = first.section(QLatin1Char('-'), 0, 0);
+  if (type != ContentsType::movie) first = first.section(QLatin1Char(':'), 0, 0);
+  return first.trimmed();
+}
+
+void ContentScreenController::selectCategory(int row) {
+  const CategoryPtr category = m_categories.at(row);
+  if (!category) return;
+  m_highlightedCategory = row;
+  if (UtilRepository::isAdult(category->title) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
+    QPointer<ContentScreenController> self(this);
+    const QString id = category->id;
+    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, id] {
+      if (!self) return;
+      // Choose the row that holds that category now: the list may have changed while the prompt was open.
+      for (int i = 0; i < self->m_categories.count(); ++i) {
+        if (self->m_categories.at(i)->id == id) {
+          self->chooseCategory(i);
+          return;
+        }
+      }
+    });
+    emit selectionChanged();
+    return;
+  }
+  chooseCategory(row);
+}
+
+void ContentScreenController::chooseCategory(int row) {
+  m_selectedCategory = row;
+  m_highlightedCategory = row;
+  m_currentIndex = -1;
+  m_currentId.clear();
+  m_focusTimer.stop();
+  m_detailsTimer.stop();
+  ++m_detailsGeneration;
+  clearPanel();
+  m_dirty = true;
+  computeLists();
+  emit scrollGridToTop();
+}
+
+void ContentScreenController::hoverContent(int row) {
+  const ContentPtr item = m_grid.at(row);
+  if (!item) return;
+  if (m_currentIndex != row || m_currentId != item->id) {
+    m_currentIndex = row;
+    m_currentId = item->id;
+    emit selectionChanged();
+  }
+  m_hoveredId = item->id;
+  m_detailsTimer.stop();
+  m_focusTimer.start();
+}
+
+void ContentScreenController::applyHover() {
+  const int row = m_grid.rowOf(m_hoveredId);
+  const ContentPtr item = m_grid.at(row);
+  if (!item || item->id != m_currentId) return;
+  ++m_detailsGeneration;  // a details answer for an earlier item no longer fills the panel
+  m_panel = Panel{};
+  setPanelTitle(*item);
+  reportCover(item->icon);
+  m_detailsTimer.start();
+}
+
+void ContentScreenController::applyDetailsTimer() {
+  if (m_hoveredId.isEmpty() || m_hoveredId != m_currentId) return;
+  const ContentPtr item = m_grid.at(m_currentIndex);
+  if (item && item->id == m_hoveredId) loadDetails(item);
+}
+
+void ContentScreenController::clearPanel() {
+  m_panel = Panel{};
+  emit panelChanged();
+}
+
+void ContentScreenController::setPanelTitle(const ContentModel& item) {
+  m_panel.title = item.title;
+  m_panel.cover = item.icon;
+  emit panelChanged();
+}
+
+void ContentScreenController::reportCover(const QString& url) {
+  if (m_coverTarget) QMetaObject::invokeMethod(m_coverTarget, "setCoverImage", Q_ARG(QString, url));
+}
+
+QString ContentScreenController::summaryRating(const QString& rating) {
+  bool ok = false;
+  const double value = rating.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return {};
+  return QString::number(value, 'f', 1);
+}
+
+QCoro::Task<> ContentScreenController::loadDetails(ContentPtr item) {
+  if (!item) co_return;
+  const quint64 generation = ++m_detailsGeneration;
+  // A plain M3U playlist has no panel to ask: its "panel" address is the playlist itself.
+  if (globals().isM3u || !ServiceRegistry::instance().isRegistered<ContentRepository>()) co_return;
+  QPointer<ContentScreenController> self(this);
+  const ContentsType type = m_type;
+  ++m_detailsRequests;
+  const json::Object answer = co_await ServiceRegistry::instance().get<ContentRepository>().getDetails(type, item->id);
+  if (!self || generation != self->m_detailsGeneration || self->m_currentId != item->id) co_return;
+  self->setPanelTitle(*item);
+  const json::Value* info = json::find(answer, QLatin1StringView("info"));
+  if (!info || !info->isObject()) co_return;  // a failed or empty answer: title and cover only
+  const DetailSummary summary = DetailSummary::fromDetails(answer, type);
+  Panel& panel = self->m_panel;
+  panel.plot = summary.description;
+  panel.releaseYear = summary.releaseYear;
+  panel.duration = summary.duration;
+  panel.languages = summary.countryCount + QLatin1Char(' ') + AppLocalizations::text(QStringLiteral("language"));
+  panel.codec = summary.videoCodec;
+  panel.rating = summaryRating(summary.rating);
+  panel.genre = summary.genre;
+  emit self->panelChanged();
+}
+
+bool ContentScreenController::needsPin(const ContentModel& item) const {
+  const CategoryPtr selected = m_categories.at(m_selectedCategory);
+  // Inside an adult category the user gave the PIN when choosing it.
+  if (selected && !CategoryModel::isPseudo(selected->id) && UtilRepository::isAdult(selected->title)) return false;
+  // Reached from All, Favourites or Continue (or a plain category): the item's own category counts,
+  // and so does a category the parental lock hides.
+  return parental::needsPin(allCategories(), item) || m_lockedIds.contains(item.categoryId);
+}
+
+void ContentScreenController::openContent(int row) {
+  const ContentPtr item = m_grid.at(row);
+  if (!item) return;
+  if (!m_navigationAllowed) return;
+  if (needsPin(*item) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
+    QPointer<ContentScreenController> self(this);
+    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, item] {
+      if (self) self->openNow(item);
+    });
+    return;
+  }
+  openNow(item);
+}
+
+void ContentScreenController::openNow(ContentPtr item) {
+  if (!m_navigationAllowed || !m_app || !item) return;
+  m_navigationAllowed = false;
+  m_pagesBeforeOpen = m_app->navigator()->pages().size();
+  const QVariantMap inputs{{QStringLiteral("contentId"), item->id}};
+  if (m_type == ContentsType::movie) {
+    m_app->navigator()->push(QStringLiteral("contents/ContentDetailScreen"), inputs);
+    return;
+  }
+  if (globals().isM3u && m_app->episodsBloc()) {
+    // The seasons of an M3U series are in its record already; the page shows them from the
+    // episode holder, which is filled first.
+    m_app->episodsBloc()->loadEpisods(item, json::Object{});
+    QPointer<ContentScreenController> self(this);
+    QTimer::singleShot(kFocusDelayMs, this, [self, inputs] {
+      if (self && self->m_app) self->m_app->navigator()->push(QStringLiteral("contents/SeriesDetailScreen"), inputs);
+    });
+    return;
+  }
+  m_app->navigator()->push(QStringLiteral("contents/SeriesDetailScreen"), inputs);
+}
+
+void ContentScreenController::setOrder(int order) {
+  order = contentorder::OrderIndex::validOrder(order);
+  m_orderLabelIndex = order;
+  const bool changed = m_orderIndex != order;
+  m_orderIndex = order;
+  emit orderChanged();
+  if (!changed) return;
+  m_dirty = true;
+  computeLists();
+  emit scrollGridToTop();
+}
+
+void ContentScreenController::moveCategory(int from, int to) {
+  if (!canDrag(from) || !canDrag(to) || from == to) return;
+  const QString dragged = m_categories.at(from)->id;
+  const QString target = m_categories.at(to)->id;
+  const qsizetype targetPosition = m_categoryOrder.indexOf(target);
+  if (!m_categoryOrder.contains(dragged) || targetPosition < 0) return;
+  m_categoryOrder.removeAll(dragged);
+  m_categoryOrder.insert(std::min(targetPosition, m_categoryOrder.size()), dragged);
+  if (StorageRepository* store = storage())
+    store->saveStringData(categoryOrderKey(m_type), m_categoryOrder.join(QLatin1Char(',')));
+  m_dirty = true;
+  computeLists();
+  selectCategory(to);
+}
+
+void ContentScreenController::setFocusArea(int area) {
+  if (area < FilterArea || area > GridArea || m_focusArea == area) return;
+  m_focusArea = area;
+  emit focusAreaChanged();
+}
+
+bool ContentScreenController::handleKey(int key) {
+  switch (m_focusArea) {
+    case FilterArea:
+      if (key == Qt::Key_Down && m_categories.count() > 0) {
+        setFocusArea(CategoryArea);
+        return true;
+      }
+      return false;
+    case CategoryArea:
+      return moveInCategories(key);
+    case GridArea:
+      return moveInGrid(key);
+    default:
+      return false;
+  }
+}
+
+bool ContentScreenController::moveInCategories(int key) {
+  const bool rtl = m_app && m_app->rightToLeft();
+  const int toGrid = rtl ? Qt::Key_Left : Qt::Key_Right;
+  int row = m_highlightedCategory < 0 ? m_selectedCategory : m_highlightedCategory;
+  switch (key) {
+    case Qt::Key_Up:
+      if (row <= 0) {
+        setFocusArea(FilterArea);
+        return true;
+      }
+      m_highlightedCategory = row - 1;
+      emit selectionChanged();
+      return true;
+    case Qt::Key_Down:
+      if (row + 1 >= m_categories.count()) return true;
+      m_highlightedCategory = row + 1;
+      emit selectionChanged();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      selectCategory(row);
+      return true;
+    default:
+      if (key == toGrid && m_grid.count() > 0) {
+        setFocusArea(GridArea);
+        hoverContent(m_currentIndex >= 0 ? m_currentIndex : 0);
+        return true;
+      }
+      return false;
+  }
+}
+
+bool ContentScreenController::moveInGrid(int key) {
+  const int count = m_grid.count();
+  if (count == 0) return false;
+  const bool rtl = m_app && m_app->rightToLeft();
+  const int row = std::clamp(m_currentIndex, 0, count - 1);
+  const int column = row % m_columns;
+  // The grid is mirrored in right-to-left languages: "forward" is the left arrow there.
+  const int forward = rtl ? Qt::Key_Left : Qt::Key_Right;
+  const int backward = rtl ? Qt::Key_Right : Qt::Key_Left;
+  int next = row;
+  if (key == forward) {
+    if (column + 1 < m_columns && row + 1 < count) next = row + 1;
+  } else if (key == backward) {
+    if (column == 0) {
+      setFocusArea(CategoryArea);
+      return true;
+    }
+    next = row - 1;
+  } else if (key == Qt::Key_Down) {
+    if (row + m_columns < count) {
+      next = row + m_columns;
+    } else if ((count - 1) / m_columns > row / m_columns) {
+      next = count - 1;  // the last, shorter row: its last poster
+    }
+  } else if (key == Qt::Key_Up) {
+    if (row >= m_columns) next = row - m_columns;
+  } else if (key == Qt::Key_PageDown) {
+    next = std::min(count - 1, row + m_columns * 3);
+  } else if (key == Qt::Key_PageUp) {
+    next = std::max(column, row - m_columns * 3);
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    openContent(row);
+    return true;
+  } else {
+    return false;
+  }
+  if (next != row || m_currentIndex != row) hoverContent(next);
+  return true;
+}
