@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "repositories/PanelGuide.h"
 #include "shared/config/Globals.h"
 
 namespace details {
@@ -33,16 +34,6 @@ QString pathSegment(const QString& text) {
 
 }  // namespace
 
-QString durationText(const QString& duration) {
-  const QStringList parts = duration.trimmed().split(QLatin1Char(':'));
-  if (parts.size() < 2) return QString();
-  bool hoursOk = false, minutesOk = false;
-  const int hours = parts[0].trimmed().toInt(&hoursOk);
-  const int minutes = parts[1].trimmed().toInt(&minutesOk);
-  if (!hoursOk || !minutesOk) return QString();
-  return QString::number(hours) + QStringLiteral("hr ") + QString::number(minutes) + QStringLiteral("min");
-}
-
 Facts readFacts(const json::Object& answer, ContentsType type) {
   Facts facts;
   const json::Value* infoValue = json::find(answer, QLatin1StringView("info"));
@@ -50,24 +41,21 @@ Facts readFacts(const json::Object& answer, ContentsType type) {
   const json::Object& info = infoValue->toObject();
   const bool movie = type == ContentsType::movie;
   facts.hasInfo = true;
-
-  // A panel that fills only "plot" (or leaves "description" empty) still has a plot to show.
-  facts.plot = textOf(info, QLatin1StringView("description"));
-  if (facts.plot.isEmpty()) facts.plot = textOf(info, QLatin1StringView("plot"));
-  facts.releaseYear =
-      textFormOf(info, movie ? QLatin1StringView("releasedate") : QLatin1StringView("releaseDate")).section('-', 0, 0);
-  facts.duration = durationText(textFormOf(info, QLatin1StringView("duration")));
-  const json::Value* country = json::find(info, QLatin1StringView("country"));
-  facts.languageCount = QString::number(
-      !country || country->isNull() ? 1 : textFormOf(info, QLatin1StringView("country")).split(',').size());
-  facts.rating = textFormOf(info, QLatin1StringView("rating"));
+  // The values a detail pane shows; the page adds the trailer, the backdrop and the series' codec rule.
+  const DetailSummary summary = DetailSummary::fromDetails(answer, type);
+  facts.plot = summary.description;
+  facts.releaseYear = summary.releaseYear;
+  facts.duration = summary.duration;
+  facts.languageCount = summary.countryCount;
+  facts.rating = summary.rating;
+  facts.genre = summary.genre;
+  facts.codec = summary.videoCodec;
+  if (!movie && facts.codec.isEmpty()) {
+    const json::Value* video = json::find(info, QLatin1StringView("video"));
+    if (video && video->isObject()) facts.codec = QStringLiteral("h264");
+  }
   facts.trailer = textFormOf(info, QLatin1StringView("youtube_trailer"));
   facts.backdrop = textOf(info, movie ? QLatin1StringView("cover_big") : QLatin1StringView("cover"));
-  facts.genre = textOf(info, QLatin1StringView("genre"));
-  if (const json::Value* video = json::find(info, QLatin1StringView("video")); video && video->isObject()) {
-    facts.codec = textFormOf(video->toObject(), QLatin1StringView("codec_name"));
-    if (facts.codec.isEmpty() && !movie) facts.codec = QStringLiteral("h264");
-  }
   return facts;
 }
 

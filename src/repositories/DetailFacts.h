@@ -24,14 +24,10 @@ struct Facts {
   QString backdrop;  // picture across the page; empty keeps the record's own
 };
 
-// The facts of a movie's (`type` movie) or a series' (any other type) detail answer. Movies and
-// series differ in the key of the release date ("releasedate", "releaseDate"), of the backdrop
-// ("cover_big", "cover") and in the codec a series shows when its "video" names none ("h264").
+// The facts of a movie's (`type` movie) or a series' (any other type) detail answer: the detail
+// summary's values, the trailer and the backdrop ("cover_big" of a movie, "cover" of a series), and
+// for a series whose "video" names no codec, "h264".
 Facts readFacts(const json::Object& answer, ContentsType type);
-
-// "H:MM:SS" (or "H:MM") as hours "hr " minutes "min", without leading zeros; empty for a text
-// without a colon or whose first two parts are not whole numbers.
-QString durationText(const QString& duration);
 
 // The trailer's watch page: the video id is a query value, so whatever a panel sends can never
 // change the host or the path. Empty for an empty id.
