@@ -420,7 +420,7 @@ TEST_F(DetailScreensTest, CastMoviesPageWalksTheCreditsAndFindsInSearch) {
                    [&](const QUrl&, const QVariantMap& inputs) { pushed = inputs; });
   page.handleKey(Qt::Key_Return);
   EXPECT_EQ(pages().last(), QStringLiteral("search/SearchScreen"));
-  EXPECT_EQ(pushed.value(QStringLiteral("searchText")), QStringLiteral("Three"));
+  EXPECT_EQ(pushed.value(QStringLiteral("initialText")), QStringLiteral("Three"));
   EXPECT_FALSE(page.keysEnabled());
   EXPECT_FALSE(page.handleKey(Qt::Key_Left));
   EXPECT_EQ(page.selectedIndex(), 2);

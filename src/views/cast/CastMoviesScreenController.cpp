@@ -102,7 +102,7 @@ void CastMoviesScreenController::findMovie(int index) {
   setKeysEnabled(false);
   m_searchAtDepth = m_app->navigator()->pages().size();
   m_app->navigator()->push(QStringLiteral("search/SearchScreen"),
-                           {{QStringLiteral("isSubPage"), true}, {QStringLiteral("searchText"), movie->title}});
+                           {{QStringLiteral("showBackButton"), true}, {QStringLiteral("initialText"), movie->title}});
 }
 
 void CastMoviesScreenController::followPages() {

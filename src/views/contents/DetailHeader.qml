@@ -8,7 +8,7 @@ import Norvane
 RowLayout {
     id: root
 
-    property var controller
+    property QtObject controller: null
     default property alias buttons: buttonRow.data
 
     spacing: 30
@@ -26,7 +26,7 @@ RowLayout {
             id: poster
             objectName: "detailPoster"
             anchors.fill: parent
-            source: root.controller.posterUrl
+            source: root.controller?.posterUrl ?? ""
             sourceSize: Qt.size(500, 700)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
@@ -49,7 +49,7 @@ RowLayout {
             Text {
                 objectName: "detailTitle"
                 Layout.maximumWidth: root.width - 250 - 30 - 60
-                text: root.controller.title
+                text: root.controller?.title ?? ""
                 font.family: AppFonts.headlineLarge.family
                 font.weight: AppFonts.fontWeightBold
                 font.pixelSize: 40
@@ -59,7 +59,7 @@ RowLayout {
             }
             TintedIcon {
                 objectName: "likedHeart"
-                visible: root.controller.liked
+                visible: root.controller?.liked ?? false
                 source: "favorite.svg"
                 tint: Theme.textPrimary
                 Layout.preferredWidth: 30
@@ -68,17 +68,17 @@ RowLayout {
         }
 
         DetailFactsRow {
-            releaseYear: root.controller.releaseYear
-            duration: root.controller.duration
-            languageCount: root.controller.languageCount
-            codec: root.controller.codec
-            rating: root.controller.rating
+            releaseYear: root.controller?.releaseYear ?? ""
+            duration: root.controller?.duration ?? ""
+            languageCount: root.controller?.languageCount ?? ""
+            codec: root.controller?.codec ?? ""
+            rating: root.controller?.rating ?? ""
         }
 
         Text {
             Layout.fillWidth: true
             visible: text.length > 0
-            text: root.controller.plot
+            text: root.controller?.plot ?? ""
             font: AppFonts.bodyLarge
             color: Theme.textPrimary
             wrapMode: Text.WordWrap
@@ -88,7 +88,7 @@ RowLayout {
         }
 
         RowLayout {
-            visible: root.controller.genre.length > 0
+            visible: (root.controller?.genre ?? "").length > 0
             spacing: 10
             TintedIcon {
                 source: "detail_icon.png"
@@ -96,7 +96,7 @@ RowLayout {
                 Layout.preferredHeight: 20
             }
             Text {
-                text: root.controller.genre
+                text: root.controller?.genre ?? ""
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
             }

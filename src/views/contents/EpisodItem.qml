@@ -16,6 +16,7 @@ Item {
     property string label: ""
     property real progress: 0
     property bool selected: false
+    property bool watched: false
 
     signal clicked()
 
@@ -57,6 +58,24 @@ Item {
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     visible: status === Image.Ready
+                }
+                // Seen to the end once: a check in the corner.
+                Rectangle {
+                    visible: root.watched
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 6
+                    width: 26
+                    height: 26
+                    radius: 13
+                    color: Qt.rgba(0, 0, 0, 0.6)
+                    TintedIcon {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        source: "check_on.png"
+                        tint: Theme.textPrimary
+                    }
                 }
                 Rectangle {
                     objectName: "progressBar"

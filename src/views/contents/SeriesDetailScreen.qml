@@ -145,6 +145,7 @@ BackgroundWidget {
                         required minutes
                         required label
                         required progress
+                        required watched
                         width: episodGrid.cellWidth
                         height: episodGrid.cellHeight
                         fallbackIcon: controller.posterUrl
