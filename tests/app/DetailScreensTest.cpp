@@ -450,3 +450,18 @@ TEST_F(DetailScreensTest, CastMoviesPageWithoutCredits) {
     EXPECT_EQ(pushesOf(QStringLiteral("search/SearchScreen")), 0);
   }
 }
+
+// Arabic mirrors the rows: the left arrow moves on to the next tile, the right arrow back.
+TEST_F(DetailScreensTest, RightToLeftMirrorsTheArrowKeys) {
+  app->localizationBloc()->selectLanguage(QStringLiteral("ar"));
+  ASSERT_TRUE(waitUntil([&] { return app->rightToLeft(); }));
+  auto page = moviePage(QStringLiteral("1"));
+  ASSERT_TRUE(waitUntil([&] { return !page->loading(); }));
+  page->handleKey(Qt::Key_Down);
+  page->handleKey(Qt::Key_Left);
+  page->handleKey(Qt::Key_Left);
+  EXPECT_EQ(page->selectedCastIndex(), 2);
+  page->handleKey(Qt::Key_Right);
+  EXPECT_EQ(page->selectedCastIndex(), 1);
+  app->localizationBloc()->selectLanguage(QStringLiteral("en"));
+}

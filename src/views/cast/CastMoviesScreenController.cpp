@@ -130,6 +130,9 @@ void CastMoviesScreenController::goBack() {
 
 bool CastMoviesScreenController::handleKey(int key) {
   if (!m_keysEnabled) return false;
+  // The row of cards is mirrored in right-to-left languages: the next card is to the left there.
+  if (m_app && m_app->rightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+    key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
   switch (key) {
     case Qt::Key_Escape:
       goBack();

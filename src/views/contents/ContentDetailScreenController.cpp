@@ -75,6 +75,9 @@ void ContentDetailScreenController::openCast(int index) {
 
 bool ContentDetailScreenController::handleKey(int key) {
   if (!navigationAllowed()) return false;
+  // The cast row is mirrored in right-to-left languages: the next tile is to the left there.
+  if (m_app && m_app->rightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+    key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
   switch (key) {
     case Qt::Key_Escape:
       goBack();

@@ -237,6 +237,9 @@ void SeriesDetailScreenController::goBack() {
 
 bool SeriesDetailScreenController::handleKey(int key) {
   if (!navigationAllowed()) return false;
+  // The grid is mirrored in right-to-left languages: the next tile is to the left there.
+  if (m_app && m_app->rightToLeft() && (key == Qt::Key_Left || key == Qt::Key_Right))
+    key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
   const int count = m_episods->rowCount();
   const int at = m_selectedEpisod;
   auto move = [&](int to) {
