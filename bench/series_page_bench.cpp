@@ -59,7 +59,8 @@ QByteArray longSeries() {
              QByteArray::number(id) + R"(.png","plot":"Episode of the long run.","overview":"Episode )" +
              QByteArray::number(e) + R"( of season )" + QByteArray::number(s) +
              R"(.","duration_secs":2700,"duration":"00:45:00","releasedate":"2001-09-01","rating":"8.4"},)"
-             R"("custom_sid":"","added":"1700000000","season":)" + QByteArray::number(s) + R"(,"direct_source":""})";
+             R"("custom_sid":"","added":"1700000000","season":)" +
+             QByteArray::number(s) + R"(,"direct_source":""})";
     }
     out += ']';
   }

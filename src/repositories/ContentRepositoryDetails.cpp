@@ -90,7 +90,10 @@ QCoro::Task<std::optional<json::Object>> ContentRepository::fetchDetails(Content
 QCoro::Task<std::optional<QList<CastPtr>>> ContentRepository::getCasts(QString tmdbId) {
   if (globals().isM3u) co_return QList<CastPtr>{};
   QPointer<ContentRepository> self(this);
-  const HttpResponse response = co_await m_http.get(details::tmdbCreditsUrl(false, tmdbId));
+  const QUrl address = details::tmdbCreditsUrl(false, tmdbId);
+  // An id that has no address is one TMDB cannot know.
+  if (address.isEmpty()) co_return QList<CastPtr>{};
+  const HttpResponse response = co_await m_http.get(address);
   if (!self) co_return std::nullopt;
   co_return castList<CastModel>(response);
 }
@@ -98,7 +101,9 @@ QCoro::Task<std::optional<QList<CastPtr>>> ContentRepository::getCasts(QString t
 QCoro::Task<std::optional<QList<CastMoviePtr>>> ContentRepository::getMoviesOfCast(QString personId) {
   if (globals().isM3u) co_return QList<CastMoviePtr>{};
   QPointer<ContentRepository> self(this);
-  const HttpResponse response = co_await m_http.get(details::tmdbCreditsUrl(true, personId));
+  const QUrl address = details::tmdbCreditsUrl(true, personId);
+  if (address.isEmpty()) co_return QList<CastMoviePtr>{};
+  const HttpResponse response = co_await m_http.get(address);
   if (!self) co_return std::nullopt;
   co_return castList<CastMovieModel>(response);
 }

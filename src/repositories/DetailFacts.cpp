@@ -23,13 +23,9 @@ QString textFormOf(const json::Object& map, QLatin1StringView key) {
   return json::textForm(value, QString());
 }
 
-// One path segment, percent-encoded; the dot segments are written encoded too so that no server
-// takes them for "this folder" or "the folder above".
+// One path segment, percent-encoded.
 QString pathSegment(const QString& text) {
-  QString segment = QString::fromLatin1(QUrl::toPercentEncoding(text));
-  if (segment == QLatin1StringView(".")) return QStringLiteral("%2E");
-  if (segment == QLatin1StringView("..")) return QStringLiteral("%2E%2E");
-  return segment;
+  return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 }  // namespace
@@ -71,6 +67,9 @@ QUrl trailerUrl(const QString& videoId) {
 }
 
 QUrl tmdbCreditsUrl(bool person, const QString& id) {
+  // "." and ".." cannot be written as a plain segment (URLs read them as "this folder" and "the folder
+  // above", encoded or not): such an id is no TMDB id and has no address.
+  if (id == QLatin1StringView(".") || id == QLatin1StringView("..")) return QUrl();
   QUrl url(globals().tmdbApiBase);
   url.setPath((person ? QStringLiteral("/3/person/") : QStringLiteral("/3/movie/")) + pathSegment(id) +
                   (person ? QStringLiteral("/movie_credits") : QStringLiteral("/credits")),

@@ -34,7 +34,8 @@ Facts readFacts(const json::Object& answer, ContentsType type);
 QUrl trailerUrl(const QString& videoId);
 
 // TMDB's credits of a movie (`person` false) or a person's movie credits (`person` true). The id
-// from the panel or from TMDB is one path segment, however it is written.
+// from the panel or from TMDB is one path segment, however it is written; "." and ".." have no
+// address (empty).
 QUrl tmdbCreditsUrl(bool person, const QString& id);
 
 }  // namespace details

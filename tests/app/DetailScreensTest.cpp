@@ -80,9 +80,8 @@ class DetailScreensTest : public ::testing::Test {
     panel.setVodInfo(QStringLiteral("2"), R"({"info":{"description":"Second"}})");
     panel.setSeriesInfo(QStringLiteral("301"), seriesDetails());
     tmdb.setMovieCredits(QStringLiteral("77"), kCast);
-    tmdb.setPersonMovieCredits(
-        QStringLiteral("11"),
-        R"({"cast":[{"id":1,"title":"One","vote_average":7,"key":"k1","poster_path":"/1.png"},
+    tmdb.setPersonMovieCredits(QStringLiteral("11"),
+                               R"({"cast":[{"id":1,"title":"One","vote_average":7,"key":"k1","poster_path":"/1.png"},
                     {"id":2,"title":"Two","vote_average":6.25,"key":""},
                     {"id":3,"title":"Three","vote_average":"x"}]})");
     globals().playerApiUrl = panel.playerApiUrl();
@@ -390,8 +389,8 @@ TEST_F(DetailScreensTest, OnlyThePageThatLoadedTheSeriesClearsIt) {
 }
 
 TEST(EpisodTilesTest, MinutesOfADuration) {
-  const std::pair<const char*, qint64> cases[] = {{"2700", 45}, {"59", 0}, {"60", 1}, {"abc", 0}, {"", 0},
-                                                  {" 3599 ", 59}, {"12.5", 0}};
+  const std::pair<const char*, qint64> cases[] = {{"2700", 45}, {"59", 0},      {"60", 1},  {"abc", 0},
+                                                  {"", 0},      {" 3599 ", 59}, {"12.5", 0}};
   for (const auto& [duration, minutes] : cases) EXPECT_EQ(EpisodListModel::minutes(duration), minutes) << duration;
 }
 

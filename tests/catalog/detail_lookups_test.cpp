@@ -8,9 +8,9 @@
 #include "CatalogFixture.h"
 #include "TestServers.h"
 #include "TestUtil.h"
+#include "models/CastModel.h"
 #include "platform/json/JsonParser.h"
 #include "repositories/ContentRepository.h"
-#include "models/CastModel.h"
 #include "repositories/DetailFacts.h"
 #include "shared/config/AppConfig.h"
 
@@ -75,7 +75,7 @@ TEST_F(DetailLookupTest, FailuresAreNotEmptyCasts) {
       {"empty cast list", [&] { tmdb.setMovieCredits(id, R"({"id":77,"cast":[]})"); }, false},
       {"no cast member", [&] { tmdb.setMovieCredits(id, R"({"id":77})"); }, false},
       {"null cast", [&] { tmdb.setMovieCredits(id, R"({"id":77,"cast":null})"); }, false},
-      {"unknown id (404)", [&] { tmdb.setMovieCredits(QStringLiteral("other"), "{}"); }, false},
+      {"unknown id (404)", [&] { tmdb.setMovieCredits(id, "{}"); }, false},
       {"server error", [&] { tmdb.failWith(500, {}, 1); }, true},
       {"wrong key (401)", [&] { globals().tmdbKey = QStringLiteral("wrong"); }, true},
       {"not JSON", [&] { tmdb.answerGarbage({}, 1); }, true},
@@ -91,9 +91,12 @@ TEST_F(DetailLookupTest, FailuresAreNotEmptyCasts) {
     globals().tmdbKey = tmdb.apiKey();
     tmdb.setMovieCredits(id, R"({"id":77,"cast":[{"id":1,"name":"A","profile_path":null}]})");
     c.arrange();
-    const auto cast = await(repo->getCasts(id));
+    const QString asked = QByteArray(c.name).startsWith("unknown") ? QStringLiteral("404") : id;
+    const auto cast = await(repo->getCasts(asked));
     EXPECT_EQ(!cast.has_value(), c.failed) << c.name;
-    if (cast) EXPECT_TRUE(cast->isEmpty()) << c.name;
+    if (cast) {
+      EXPECT_TRUE(cast->isEmpty()) << c.name;
+    }
   }
 }
 
@@ -157,8 +160,8 @@ TEST(DetailFactsTest, TrailerBackdropAndCodecOfMoviesAndSeries) {
        ContentsType::series, true, "abc", "http://p/c.jpg", "h264", "", "1", "2011"},
       // No trailer in the answer removes the catalogue's; a video list (as panels send for none) has no codec.
       {R"({"info":{"video":[],"duration":"95"}})", ContentsType::series, true, "", "", "", "", "1", ""},
-      {R"({"info":{"video":{"codec_name":null},"duration":"x:y:z","country":null}})", ContentsType::movie, true, "",
-       "", "", "", "1", ""},
+      {R"({"info":{"video":{"codec_name":null},"duration":"x:y:z","country":null}})", ContentsType::movie, true, "", "",
+       "", "", "1", ""},
       {R"({"info":{"youtube_trailer":null,"duration":"2:5","releasedate":2004}})", ContentsType::movie, true, "", "",
        "", "2hr 5min", "1", "2004"},
       {R"({"info":[]})", ContentsType::movie, false, "", "", "", "", "", ""},
@@ -195,29 +198,34 @@ TEST(DetailAddressesTest, HostileIdsStayInTheirPlace) {
                            QStringLiteral("x?api_key=stolen"),
                            QStringLiteral("ünï\u202Ecode")};
   for (const QString& id : ids) {
+    SCOPED_TRACE(id.toStdString());
     const QUrl trailer = details::trailerUrl(id);
-    EXPECT_EQ(trailer.scheme(), QStringLiteral("https")) << id;
-    EXPECT_EQ(trailer.host(), QStringLiteral("www.youtube.com")) << id;
-    EXPECT_EQ(trailer.path(), QStringLiteral("/watch")) << id;
-    EXPECT_FALSE(trailer.hasFragment()) << id;
+    EXPECT_EQ(trailer.scheme(), QStringLiteral("https")) << id.toStdString();
+    EXPECT_EQ(trailer.host(), QStringLiteral("www.youtube.com")) << id.toStdString();
+    EXPECT_EQ(trailer.path(), QStringLiteral("/watch")) << id.toStdString();
+    EXPECT_FALSE(trailer.hasFragment()) << id.toStdString();
     const QUrlQuery query(trailer);
-    EXPECT_EQ(query.queryItems().size(), 1) << id;
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("v"), QUrl::FullyDecoded), id) << id;
+    EXPECT_EQ(query.queryItems().size(), 1) << id.toStdString();
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("v"), QUrl::FullyDecoded), id) << id.toStdString();
 
     for (bool person : {false, true}) {
       const QUrl credits = details::tmdbCreditsUrl(person, id);
-      EXPECT_EQ(credits.host(), QStringLiteral("api.themoviedb.org")) << id;
-      EXPECT_FALSE(credits.hasFragment()) << id;
+      if (id == QLatin1StringView("..")) {
+        EXPECT_TRUE(credits.isEmpty()) << "a dot segment would climb out of the id's folder";
+        continue;
+      }
+      EXPECT_EQ(credits.host(), QStringLiteral("api.themoviedb.org")) << id.toStdString();
+      EXPECT_FALSE(credits.hasFragment()) << id.toStdString();
       const QStringList segments = credits.path(QUrl::FullyEncoded).split('/');
-      ASSERT_EQ(segments.size(), 5) << id << credits.toString();
+      ASSERT_EQ(segments.size(), 5) << id.toStdString() << credits.toString().toStdString();
       EXPECT_EQ(segments[1], QStringLiteral("3"));
       EXPECT_EQ(segments[2], person ? QStringLiteral("person") : QStringLiteral("movie"));
       EXPECT_EQ(segments[4], person ? QStringLiteral("movie_credits") : QStringLiteral("credits"));
-      EXPECT_EQ(QUrl::fromPercentEncoding(segments[3].toLatin1()), id) << id;
-      EXPECT_NE(segments[3], QStringLiteral("..")) << id;
+      EXPECT_EQ(QUrl::fromPercentEncoding(segments[3].toLatin1()), id) << id.toStdString();
       const QUrlQuery query(credits);
-      EXPECT_EQ(query.queryItems().size(), 2) << id;
-      EXPECT_EQ(query.queryItemValue(QStringLiteral("api_key"), QUrl::FullyDecoded), globals().tmdbKey) << id;
+      EXPECT_EQ(query.queryItems().size(), 2) << id.toStdString();
+      EXPECT_EQ(query.queryItemValue(QStringLiteral("api_key"), QUrl::FullyDecoded), globals().tmdbKey)
+          << id.toStdString();
     }
   }
   EXPECT_TRUE(details::trailerUrl(QString()).isEmpty());
@@ -262,9 +270,12 @@ TEST(DetailAddressesTest, PicturePathsStayInThePictureFolder) {
     const char* path;
     const char* name;  // the one segment after the folder, decoded; empty: the folder itself
   };
-  const Case cases[] = {{"/kU3B75T.jpg", "kU3B75T.jpg"},  {"/../../x.jpg", "../../x.jpg"},
-                        {"/a?b=c#d", "a?b=c#d"},          {"/..", ""},
-                        {"//evil.example/x", "/evil.example/x"}, {"", ""}};
+  const Case cases[] = {{"/kU3B75T.jpg", "kU3B75T.jpg"},
+                        {"/../../x.jpg", "../../x.jpg"},
+                        {"/a?b=c#d", "a?b=c#d"},
+                        {"/..", ""},
+                        {"//evil.example/x", "/evil.example/x"},
+                        {"", ""}};
   for (const Case& c : cases) {
     const QUrl url(tmdbImageUrl(QString::fromUtf8(c.path)));
     EXPECT_EQ(url.host(), QStringLiteral("image.tmdb.org")) << c.path;

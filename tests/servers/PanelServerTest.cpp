@@ -411,9 +411,11 @@ TEST_F(PanelServerTest, CatalogueHasMoviesWithoutTrailersAndSeriesThatEndSoon) {
   EXPECT_EQ(noTrailer.value("youtube_trailer").toString(), QString());
 
   auto firstEpisode = [&](int seriesId) {
-    const QJsonObject answer = jsonObject(get(api(QStringLiteral("&action=get_series_info&series_id=%1").arg(seriesId))));
+    const QJsonObject answer =
+        jsonObject(get(api(QStringLiteral("&action=get_series_info&series_id=%1").arg(seriesId))));
     const QJsonValue episodes = answer.value("episodes");
-    const QJsonArray group = episodes.isObject() ? episodes.toObject().begin()->toArray() : episodes.toArray()[0].toArray();
+    const QJsonArray group =
+        episodes.isObject() ? episodes.toObject().begin()->toArray() : episodes.toArray()[0].toArray();
     return group[0].toObject();
   };
   const QJsonObject quick = firstEpisode(1);
@@ -421,8 +423,10 @@ TEST_F(PanelServerTest, CatalogueHasMoviesWithoutTrailersAndSeriesThatEndSoon) {
   EXPECT_EQ(quick.value("info").toObject().value("duration_secs").toInt(), 6);
   EXPECT_GT(slow.value("info").toObject().value("duration_secs").toInt(), 600);
   const QString base = m_panel.base() + "/series/demo/s3cret/";
-  const HttpResponse quickClip = get(base + quick.value("id").toString() + "." + quick.value("container_extension").toString());
-  const HttpResponse slowClip = get(base + slow.value("id").toString() + "." + slow.value("container_extension").toString());
+  const HttpResponse quickClip =
+      get(base + quick.value("id").toString() + "." + quick.value("container_extension").toString());
+  const HttpResponse slowClip =
+      get(base + slow.value("id").toString() + "." + slow.value("container_extension").toString());
   ASSERT_TRUE(quickClip.succeeded());
   ASSERT_TRUE(slowClip.succeeded());
   EXPECT_LT(quickClip.body.size() * 3, slowClip.body.size()) << "a few seconds against half a minute";

@@ -435,9 +435,8 @@ std::optional<std::string> PanelCatalog::seriesInfo(std::int64_t id) const {
     for (int e = 1; e <= s.episodesPerSeason[n]; ++e, ++episodeId) {
       const std::string code = "S" + twoDigits(season) + "E" + twoDigits(e);
       const std::int64_t seconds =
-          s.shortEpisodes
-              ? static_cast<std::int64_t>(PanelMedia::clipSeconds(PanelMedia::Clip::episodeShort))
-              : 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
+          s.shortEpisodes ? static_cast<std::int64_t>(PanelMedia::clipSeconds(PanelMedia::Clip::episodeShort))
+                          : 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
       w.beginObject()
           .field("id", std::to_string(episodeId))
           .field("episode_num", e)
