@@ -47,9 +47,9 @@ QByteArray seriesDetails() {
   for (int season = 1; season <= 2; ++season) {
     QStringList list;
     for (int e = 1; e <= 3; ++e) {
-      list << QStringLiteral(R"({"id":"%1%20%3","episode_num":%3,"title":"S%2E%3","season":%2,)"
+      list << QStringLiteral(R"({"id":"%1","episode_num":%3,"title":"S%2E%3","season":%2,)"
                              R"("container_extension":"mp4","info":{"duration_secs":2700}})")
-                  .arg(season == 1 ? "1" : "2")
+                  .arg(season * 1100 + e)
                   .arg(season)
                   .arg(e);
     }

@@ -43,12 +43,15 @@ RowLayout {
         color: Theme.textPrimary
     }
     Dot { visible: root.releaseYear.length > 0 && root.duration.length > 0 }
-    TintedIcon {
+    Item {
         visible: root.duration.length > 0
-        source: "timmer.png"
-        tint: Theme.textPrimary
         Layout.preferredWidth: 18
         Layout.preferredHeight: 18
+        TintedIcon {
+            anchors.fill: parent
+            source: "timmer.png"
+            tint: Theme.textPrimary
+        }
     }
     Text {
         visible: root.duration.length > 0

@@ -57,13 +57,16 @@ RowLayout {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            TintedIcon {
-                objectName: "likedHeart"
+            Item {
                 visible: root.controller?.liked ?? false
-                source: "favorite.svg"
-                tint: Theme.textPrimary
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
+                TintedIcon {
+                    anchors.fill: parent
+                    objectName: "likedHeart"
+                    source: "favorite.svg"
+                    tint: Theme.textPrimary
+                }
             }
         }
 
@@ -90,10 +93,13 @@ RowLayout {
         RowLayout {
             visible: (root.controller?.genre ?? "").length > 0
             spacing: 10
-            TintedIcon {
-                source: "detail_icon.png"
+            Item {
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
+                TintedIcon {
+                    anchors.fill: parent
+                    source: "detail_icon.png"
+                }
             }
             Text {
                 text: root.controller?.genre ?? ""
