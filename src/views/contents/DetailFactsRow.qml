@@ -48,7 +48,8 @@ RowLayout {
         Layout.preferredWidth: 18
         Layout.preferredHeight: 18
         TintedIcon {
-            anchors.fill: parent
+            width: 18
+            height: 18
             source: "timmer.png"
             tint: Theme.textPrimary
         }

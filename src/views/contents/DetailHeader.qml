@@ -62,7 +62,8 @@ RowLayout {
                 Layout.preferredWidth: 30
                 Layout.preferredHeight: 30
                 TintedIcon {
-                    anchors.fill: parent
+                    width: 30
+                    height: 30
                     objectName: "likedHeart"
                     source: "favorite.svg"
                     tint: Theme.textPrimary
@@ -97,7 +98,8 @@ RowLayout {
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 TintedIcon {
-                    anchors.fill: parent
+                    width: 20
+                    height: 20
                     source: "detail_icon.png"
                 }
             }
