@@ -5,7 +5,8 @@
 
 #include "platform/json/JsonValue.h"
 
-// Address of a TMDB picture: "https://", the image host, the size segment, then the path.
+// Address of a TMDB picture: the image service base (https, or http on loopback), the size segment,
+// then the path.
 QString tmdbImageUrl(const QString& path);
 
 // A cast member from TMDB.

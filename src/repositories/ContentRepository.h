@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "models/CastModel.h"
+#include "models/CastMovieModel.h"
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
 #include "models/ContentModel.h"
@@ -88,6 +90,16 @@ class ContentRepository : public QObject {
   // The panel's detail answer of a movie (`type` movie) or a series (any other type), unchanged. The
   // empty object for an M3U playlist and on any failure.
   QCoro::Task<json::Object> getDetails(ContentsType type, QString id);
+  // The same, telling a failure (no answer, an error status, an answer that is not an object: nothing)
+  // from an answer that holds little. An M3U playlist has no panel to ask: the empty object, no request.
+  QCoro::Task<std::optional<json::Object>> fetchDetails(ContentsType type, QString id);
+
+  // TMDB: the cast of a movie by its TMDB id, and the movie credits of a person by TMDB person id, in
+  // TMDB's order. Nothing when the lookup failed (no answer, an error status, an answer or entry that
+  // cannot be read); an empty list when TMDB knows no cast (no "cast", or "not found" for the id).
+  // An M3U playlist asks nobody and gets the empty list.
+  QCoro::Task<std::optional<QList<CastPtr>>> getCasts(QString tmdbId);
+  QCoro::Task<std::optional<QList<CastMoviePtr>>> getMoviesOfCast(QString personId);
 
   // The clock of the cache decision (local time) and of the guide's "now"; tests set a fixed one.
   void setClock(std::function<QDateTime()> now);

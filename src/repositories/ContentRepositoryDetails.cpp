@@ -1,4 +1,5 @@
-// The reads of single items: a channel's programme guide and a movie's or series' details.
+// The reads of single items: a channel's programme guide, a movie's or series' details, and the
+// TMDB cast lists.
 #include <QCoroFuture>
 #include <QPointer>
 #include <QUrl>
@@ -6,6 +7,7 @@
 
 #include "platform/json/JsonParser.h"
 #include "repositories/ContentRepository.h"
+#include "repositories/DetailFacts.h"
 #include "shared/config/Globals.h"
 
 namespace {
@@ -15,11 +17,37 @@ namespace {
 // wait behind a catalogue load. Larger ones go to a worker.
 constexpr qsizetype kInlineAnswerBytes = 512 * 1024;
 
-json::Object detailObject(const QByteArray& body) {
+std::optional<json::Object> detailObject(const QByteArray& body) {
   json::Parser parser;
   auto answer = parser.parse(body);
-  if (!answer || !answer->isObject()) return {};
+  if (!answer || !answer->isObject()) return std::nullopt;
   return answer->toObject();
+}
+
+// A TMDB credits answer: the records of its "cast" list.
+template <class Record>
+std::optional<QList<std::shared_ptr<Record>>> castList(const HttpResponse& response) {
+  using List = QList<std::shared_ptr<Record>>;
+  if (!response.succeeded()) {
+    // TMDB's "not found" for an id it does not know (an empty id among them) is an empty cast.
+    if (response.failure == HttpFailure::status && response.status == 404) return List{};
+    return std::nullopt;
+  }
+  json::Parser parser;
+  auto answer = parser.parse(response.body);
+  if (!answer || !answer->isObject()) return std::nullopt;
+  const json::Value* cast = json::find(answer->toObject(), QLatin1StringView("cast"));
+  if (!cast || cast->isNull()) return List{};
+  if (!cast->isArray()) return std::nullopt;
+  List records;
+  records.reserve(qsizetype(cast->toArray().size()));
+  for (const json::Value& entry : cast->toArray()) {
+    if (!entry.isObject()) return std::nullopt;
+    auto record = Record::fromJson(entry.toObject());
+    if (!record) return std::nullopt;
+    records.append(std::move(record));
+  }
+  return records;
 }
 
 }  // namespace
@@ -41,6 +69,11 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(QString channelId, bool 
 }
 
 QCoro::Task<json::Object> ContentRepository::getDetails(ContentsType type, QString id) {
+  std::optional<json::Object> answer = co_await fetchDetails(type, std::move(id));
+  co_return answer ? std::move(*answer) : json::Object{};
+}
+
+QCoro::Task<std::optional<json::Object>> ContentRepository::fetchDetails(ContentsType type, QString id) {
   const AppGlobals& g = globals();
   if (g.isM3u) co_return json::Object{};
   const QString action =
@@ -48,8 +81,29 @@ QCoro::Task<json::Object> ContentRepository::getDetails(ContentsType type, QStri
   QPointer<ContentRepository> self(this);
   const HttpResponse response =
       co_await m_http.get(QUrl(g.playerApiUrl + QStringLiteral("&action=") + action + QLatin1Char('=') + id));
-  if (!self || !response.succeeded()) co_return json::Object{};
+  if (!self || !response.succeeded()) co_return std::nullopt;
   if (response.body.size() <= kInlineAnswerBytes) co_return detailObject(response.body);
   auto job = QtConcurrent::run([body = response.body] { return detailObject(body); });
   co_return co_await job;
+}
+
+QCoro::Task<std::optional<QList<CastPtr>>> ContentRepository::getCasts(QString tmdbId) {
+  if (globals().isM3u) co_return QList<CastPtr>{};
+  QPointer<ContentRepository> self(this);
+  const QUrl address = details::tmdbCreditsUrl(false, tmdbId);
+  // An id that has no address is one TMDB cannot know.
+  if (address.isEmpty()) co_return QList<CastPtr>{};
+  const HttpResponse response = co_await m_http.get(address);
+  if (!self) co_return std::nullopt;
+  co_return castList<CastModel>(response);
+}
+
+QCoro::Task<std::optional<QList<CastMoviePtr>>> ContentRepository::getMoviesOfCast(QString personId) {
+  if (globals().isM3u) co_return QList<CastMoviePtr>{};
+  QPointer<ContentRepository> self(this);
+  const QUrl address = details::tmdbCreditsUrl(true, personId);
+  if (address.isEmpty()) co_return QList<CastMoviePtr>{};
+  const HttpResponse response = co_await m_http.get(address);
+  if (!self) co_return std::nullopt;
+  co_return castList<CastMovieModel>(response);
 }

@@ -196,6 +196,7 @@ QSizeF MyApp::windowSize() const {
 }
 
 bool MyApp::openExternalUrl(const QUrl& url) {
+  if (m_openUrl) return m_openUrl(url);
   return QDesktopServices::openUrl(url);
 }
 

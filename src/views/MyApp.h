@@ -81,6 +81,8 @@ class MyApp : public QObject, public PageContext {
 
   // How the process ends; tests replace it.
   void setExitFunction(std::function<void(int)> exit) { m_exit = std::move(exit); }
+  // How web addresses are opened (the system's browser); tests replace it to see what is opened.
+  void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
   // PageContext
   QObject* contextObject() override { return this; }
@@ -124,5 +126,6 @@ class MyApp : public QObject, public PageContext {
   QPointer<QObject> m_closeOwner;
   std::function<void()> m_closeHandler;
   std::function<void(int)> m_exit;
+  std::function<bool(const QUrl&)> m_openUrl;
   bool m_initialised = false;
 };

@@ -176,7 +176,7 @@ TEST(ProgramModel, ArchiveMarkAndDescription) {
 }
 
 TEST(CastModels, ImageAddresses) {
-  const QString base = QStringLiteral("https://") + globals().tmdbImageHost + QStringLiteral("/t/p/w220_and_h330_face");
+  const QString base = globals().tmdbImageBase + QStringLiteral("/t/p/w220_and_h330_face");
   auto cast = CastModel::fromJson(map(R"({"id":819,"name":"Edward","profile_path":"/abc.jpg","popularity":9.5})"));
   ASSERT_TRUE(cast);
   EXPECT_EQ(cast->id, QStringLiteral("819"));

@@ -458,4 +458,36 @@ TEST_F(PanelServerTest, LiveChannelsCoverArchivesAdultsADeadAndAStallingStream) 
     EXPECT_GT(received, 100u * 1024u);
     EXPECT_FALSE(hungUp) << "the connection was dropped by the panel";
   }
+
+// The demo covers the detail pages' paths: movies with and without trailers, and series whose
+// episodes end after a few seconds (so the next episode follows soon) beside ones that run long.
+TEST_F(PanelServerTest, CatalogueHasMoviesWithoutTrailersAndSeriesThatEndSoon) {
+  const QJsonArray movies = jsonArray(get(api("&action=get_vod_streams")));
+  int withTrailer = 0;
+  for (const QJsonValue& v : movies) withTrailer += !v.toObject().value("trailer").toString().isEmpty();
+  EXPECT_GT(withTrailer, 0);
+  EXPECT_LT(withTrailer, movies.size());
+  const QJsonObject noTrailer = jsonObject(get(api("&action=get_vod_info&vod_id=10005"))).value("info").toObject();
+  EXPECT_EQ(noTrailer.value("youtube_trailer").toString(), QString());
+
+  auto firstEpisode = [&](int seriesId) {
+    const QJsonObject answer =
+        jsonObject(get(api(QStringLiteral("&action=get_series_info&series_id=%1").arg(seriesId))));
+    const QJsonValue episodes = answer.value("episodes");
+    const QJsonArray group =
+        episodes.isObject() ? episodes.toObject().begin()->toArray() : episodes.toArray()[0].toArray();
+    return group[0].toObject();
+  };
+  const QJsonObject quick = firstEpisode(1);
+  const QJsonObject slow = firstEpisode(2);
+  EXPECT_EQ(quick.value("info").toObject().value("duration_secs").toInt(), 6);
+  EXPECT_GT(slow.value("info").toObject().value("duration_secs").toInt(), 600);
+  const QString base = m_panel.base() + "/series/demo/s3cret/";
+  const HttpResponse quickClip =
+      get(base + quick.value("id").toString() + "." + quick.value("container_extension").toString());
+  const HttpResponse slowClip =
+      get(base + slow.value("id").toString() + "." + slow.value("container_extension").toString());
+  ASSERT_TRUE(quickClip.succeeded());
+  ASSERT_TRUE(slowClip.succeeded());
+  EXPECT_LT(quickClip.body.size() * 3, slowClip.body.size()) << "a few seconds against half a minute";
 }

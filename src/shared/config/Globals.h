@@ -10,7 +10,10 @@ struct AppGlobals {
   QString dataFolder;    // folder of every store
   QString apiUrl;        // backend base URL; request paths are appended as they stand
   QString tmdbKey;
-  QString tmdbImageHost = QStringLiteral("image.tmdb.org");  // host of TMDB pictures (cast and poster images)
+  // Bases ("scheme://host[:port]") of the outside web services, from the settings (AppConfig::serviceBase).
+  QString tmdbApiBase = QStringLiteral("https://api.themoviedb.org");  // TMDB web API (TMDB_API_HOST)
+  QString tmdbImageBase = QStringLiteral("https://image.tmdb.org");    // TMDB pictures (TMDB_IMAGE_HOST)
+  QString youtubeBase = QStringLiteral("https://www.youtube.com");     // trailer watch pages (YOUTUBE_HOST)
   QString appVersion;
   bool storeBuild = false;
   QString storeBuildSetting = QStringLiteral("0");  // IS_BUILD_FOR_STORE as read; storeBuild follows it when home opens

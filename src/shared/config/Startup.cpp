@@ -16,6 +16,7 @@
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/VideoView.h"
 #include "repositories/StorageRepository.h"
+#include "shared/config/AppConfig.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/ServiceSetup.h"
@@ -70,6 +71,14 @@ bool Startup::loadSettings(const QString& settingsDir, QString* error) {
   g.defaultLockCode = settingText(values, QStringLiteral("DEFAULT_LOCK_CODE"), g.defaultLockCode);
   g.storeProductUrl = settingText(values, QStringLiteral("STORE_PRODUCT_URL"), g.storeProductUrl);
   g.updatePublisher = settingText(values, QStringLiteral("UPDATE_PUBLISHER"), g.updatePublisher);
+  // Outside web services: TMDB (cast lists and their pictures) and the trailer watch pages.
+  const AppGlobals defaults;
+  g.tmdbApiBase =
+      AppConfig::serviceBase(settingText(values, QStringLiteral("TMDB_API_HOST"), QString()), defaults.tmdbApiBase);
+  g.tmdbImageBase =
+      AppConfig::serviceBase(settingText(values, QStringLiteral("TMDB_IMAGE_HOST"), QString()), defaults.tmdbImageBase);
+  g.youtubeBase =
+      AppConfig::serviceBase(settingText(values, QStringLiteral("YOUTUBE_HOST"), QString()), defaults.youtubeBase);
   return true;
 }
 

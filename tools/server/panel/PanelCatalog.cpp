@@ -7,6 +7,7 @@
 #include <array>
 
 #include "server/common/JsonWriter.h"
+#include "server/panel/PanelMedia.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void PanelCatalog::generate() {
                 40 + static_cast<int>((h >> 16) % 56),
                 kAddedBase + static_cast<std::int64_t>(i) * 3600,
                 i % 3 == 2 ? "mkv" : "mp4",
-                trailerKey(h >> 20),
+                i % 5 == 4 ? std::string() : trailerKey(h >> 20),
                 i % 17 == 16 ? 0 : kFirstTmdbMovieId + i,
                 1970 + static_cast<int>((h >> 24) % 55),
                 80 + static_cast<int>((h >> 32) % 70)};
@@ -188,7 +189,8 @@ void PanelCatalog::generate() {
                   nextEpisode,
                   i % 4 == 3,
                   i % 5 != 4,
-                  i % 3 == 2 ? "mkv" : "mp4"};
+                  i % 3 == 2 ? "mkv" : "mp4",
+                  i % 4 == 0 && i % 3 != 2};
     for (const int count : series.episodesPerSeason) nextEpisode += count;
     m_series.push_back(std::move(series));
   }
@@ -450,7 +452,9 @@ std::optional<std::string> PanelCatalog::seriesInfo(std::int64_t id) const {
     w.beginArray();
     for (int e = 1; e <= s.episodesPerSeason[n]; ++e, ++episodeId) {
       const std::string code = "S" + twoDigits(season) + "E" + twoDigits(e);
-      const std::int64_t seconds = 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
+      const std::int64_t seconds =
+          s.shortEpisodes ? static_cast<std::int64_t>(PanelMedia::clipSeconds(PanelMedia::Clip::episodeShort))
+                          : 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
       w.beginObject()
           .field("id", std::to_string(episodeId))
           .field("episode_num", e)
@@ -747,6 +751,11 @@ std::optional<std::string> PanelCatalog::movieExtension(std::int64_t id) const {
 std::optional<std::string> PanelCatalog::episodeExtension(std::int64_t id) const {
   const Series* s = seriesOfEpisode(id);
   return s ? std::optional<std::string>(s->extension) : std::nullopt;
+}
+
+bool PanelCatalog::episodeIsShort(std::int64_t id) const {
+  const Series* s = seriesOfEpisode(id);
+  return s && s->shortEpisodes;
 }
 
 bool PanelCatalog::hasChannel(std::int64_t id) const {

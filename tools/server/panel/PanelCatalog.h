@@ -60,6 +60,9 @@ class PanelCatalog {
   // whether it keeps an archive.
   std::optional<std::string> movieExtension(std::int64_t id) const;
   std::optional<std::string> episodeExtension(std::int64_t id) const;
+  // Whether an episode belongs to a series whose episodes are short clips (they end after a few
+  // seconds, so the next episode follows soon).
+  bool episodeIsShort(std::int64_t id) const;
   bool hasChannel(std::int64_t id) const;
   // How a channel's live stream behaves: most play; one never sends a byte (a dead stream), one
   // drops its connection a few seconds after each start (a stalling stream).
@@ -99,8 +102,8 @@ class PanelCatalog {
     int ratingTenths;
     std::int64_t added;
     std::string extension;
-    std::string trailer;
-    std::int64_t tmdb;  // 0: none
+    std::string trailer;  // empty: none
+    std::int64_t tmdb;    // 0: none
     int year;
     int minutes;
   };
@@ -118,6 +121,7 @@ class PanelCatalog {
     bool episodesAsList;    // "episodes" as a list of per-season lists instead of an object
     bool withSeasonList;    // whether "seasons" describes the seasons
     std::string extension;  // of its episodes
+    bool shortEpisodes;     // its episodes are the short clip
   };
 
   struct GuideEntry {

@@ -27,6 +27,8 @@ const char* clipFileName(PanelMedia::Clip which) {
       return "movie.mp4";
     case PanelMedia::Clip::movieMkv:
       return "movie.mkv";
+    case PanelMedia::Clip::episodeShort:
+      return "episode-short.mp4";
   }
   return "";
 }
@@ -104,6 +106,8 @@ double PanelMedia::clipSeconds(Clip which) {
     case Clip::movieMp4:
     case Clip::movieMkv:
       return 30;
+    case Clip::episodeShort:
+      return 6;
   }
   return 10;
 }
@@ -117,7 +121,7 @@ bool PanelMedia::prepare(QString* error) {
     if (error) *error = QStringLiteral("cannot create the media folder %1").arg(m_folder);
     return false;
   }
-  for (const Clip which : {Clip::live, Clip::archive, Clip::movieMp4, Clip::movieMkv}) {
+  for (const Clip which : {Clip::live, Clip::archive, Clip::movieMp4, Clip::movieMkv, Clip::episodeShort}) {
     if (QFileInfo(clipPath(which)).size() > 0) continue;
     if (!makeClip(which, error)) return false;
   }
@@ -170,6 +174,7 @@ bool PanelMedia::makeClip(Clip which, QString* error) const {
       format = QStringLiteral("mpegts");
       break;
     case Clip::movieMp4:
+    case Clip::episodeShort:
       args << source(QStringLiteral("sine=frequency=660:sample_rate=48000"));
       args << QStringLiteral("-i") << writeSrt(QStringLiteral("eng"));
       maps << QStringLiteral("-map") << QStringLiteral("2:a") << QStringLiteral("-metadata:s:a:1")

@@ -15,7 +15,9 @@
 // item, its title and kind) and kept in memory.
 class PanelMedia {
  public:
-  enum class Clip { live, archive, movieMp4, movieMkv };
+  // `episodeShort` is a few seconds long: the episodes that play it end soon, so the way into the
+  // next episode can be tried without waiting.
+  enum class Clip { live, archive, movieMp4, movieMkv, episodeShort };
 
   explicit PanelMedia(QString folder);
 

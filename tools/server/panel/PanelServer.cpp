@@ -246,6 +246,9 @@ void PanelServer::stream(const Request& req, Response& res) {
   const auto known = kind == "movie" ? m_catalog.movieExtension(*id) : m_catalog.episodeExtension(*id);
   if (!known || *known != extension) return notFound(res);
   const bool mkv = extension == "mkv";
+  if (kind == "series" && m_catalog.episodeIsShort(*id)) {
+    return serveFile(m_media.clip(PanelMedia::Clip::episodeShort), "video/mp4", res);
+  }
   serveFile(m_media.clip(mkv ? PanelMedia::Clip::movieMkv : PanelMedia::Clip::movieMp4),
             mkv ? "video/x-matroska" : "video/mp4", res);
 }
