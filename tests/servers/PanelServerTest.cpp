@@ -458,6 +458,7 @@ TEST_F(PanelServerTest, LiveChannelsCoverArchivesAdultsADeadAndAStallingStream) 
     EXPECT_GT(received, 100u * 1024u);
     EXPECT_FALSE(hungUp) << "the connection was dropped by the panel";
   }
+}
 
 // The demo covers the detail pages' paths: movies with and without trailers, and series whose
 // episodes end after a few seconds (so the next episode follows soon) beside ones that run long.
