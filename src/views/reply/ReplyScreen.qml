@@ -51,7 +51,7 @@ BackgroundWidget {
                 title: qsTrId("catch_up")
                 topSpace: 20
                 bottomSpace: 15
-                leftSpace: 20
+                leftSpace: 50
             }
 
             LoadingWidget {
