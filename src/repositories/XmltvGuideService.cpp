@@ -100,10 +100,14 @@ QCoro::Task<std::shared_ptr<const XmltvGuide>> XmltvGuideService::load(QStringLi
     bool any = false;
     for (qsizetype i = 0; i < urls.size(); ++i) {
       const QString part = guideFile(folder, i) + QStringLiteral(".part");
-      const HttpResponse response = co_await m_http.download(QUrl(urls[i]), part, headers);
+      const HttpResponse response = co_await m_http.download(QUrl(urls[i]), part, headers, m_downloadLimit);
       if (!self || generation != m_generation) co_return GuidePtr();
       if (!response.succeeded()) {
-        m_lastError = QStringLiteral("cannot download %1: %2").arg(urls[i], response.errorText);
+        m_lastError = response.failure == HttpFailure::tooLarge
+                          ? QStringLiteral("guide %1 is larger than %2 bytes; it was not downloaded")
+                                .arg(urls[i])
+                                .arg(m_downloadLimit)
+                          : QStringLiteral("cannot download %1: %2").arg(urls[i], response.errorText);
         QFile::remove(part);
         continue;
       }

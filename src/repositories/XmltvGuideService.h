@@ -47,6 +47,11 @@ class XmltvGuideService : public QObject {
   // The error text of the last read or download that went wrong (empty when all went well).
   const QString& lastError() const { return m_lastError; }
 
+  // A guide download longer than this is abandoned with an error: a wrong address (a video stream,
+  // an endless answer) must not fill the disk. Tests set a small one.
+  static constexpr qint64 kDefaultDownloadLimit = 512LL * 1024 * 1024;
+  void setDownloadLimit(qint64 bytes) { m_downloadLimit = bytes; }
+
   // The clock for the refresh decision and the kept window (local time); tests set a fixed one.
   void setClock(std::function<QDateTime()> now);
 
@@ -62,4 +67,5 @@ class XmltvGuideService : public QObject {
   std::shared_ptr<const XmltvGuide> m_guide;
   quint64 m_generation = 0;
   QString m_lastError;
+  qint64 m_downloadLimit = kDefaultDownloadLimit;
 };

@@ -159,3 +159,26 @@ TEST_F(XmltvGuideServiceTest, TheLatestLoadWins) {
   EXPECT_EQ(service->guide(), second);
   EXPECT_EQ(currentTitle(service->guide(), "1"), "Bravo Film");
 }
+
+// A guide address that answers far more than any guide (a video stream, an endless answer) is cut
+// off at the limit with a clear error; the file of the last good download stays in use.
+TEST_F(XmltvGuideServiceTest, ADownloadPastTheLimitIsAbandonedWithAClearError) {
+  ASSERT_TRUE(await(service->load(urls({"/a.xml"}), channels)));
+  const QByteArray big = guide("a", "Too Big") + QByteArray(64 * 1024, ' ');
+  server.serve("/a.xml", big, "application/xml");
+  service->setDownloadLimit(16 * 1024);
+  now = kNow.addDays(3);
+  const auto kept = await(service->load(urls({"/a.xml"}), channels));
+  EXPECT_TRUE(service->lastError().contains(QLatin1String("larger than 16384 bytes")))
+      << service->lastError().toStdString();
+  EXPECT_EQ(currentTitle(kept, "0"), "Alpha News") << "the last good guide is still read";
+  const QStringList leftovers =
+      QDir(QDir(storage->dataStore()->folder()).filePath(storage->dataStore()->name() + QStringLiteral(".xmltv")))
+          .entryList({QStringLiteral("*.part")}, QDir::Files, QDir::NoSort);
+  EXPECT_TRUE(leftovers.isEmpty());
+
+  // Within the limit the same answer is read.
+  service->setDownloadLimit(big.size());
+  now = kNow.addDays(6);
+  EXPECT_EQ(currentTitle(await(service->load(urls({"/a.xml"}), channels)), "0"), "Too Big");
+}

@@ -398,3 +398,64 @@ TEST(PanelCatalogTest, SameSeedAndSizesGiveTheSameCatalogue) {
 }
 
 }  // namespace
+
+// What the live TV screens are tried against: channels with and without an archive and days of past
+// programmes, an adult category, a channel that never sends a byte and one that drops its
+// connection a few seconds into every start.
+TEST_F(PanelServerTest, LiveChannelsCoverArchivesAdultsADeadAndAStallingStream) {
+  const QJsonArray categories = jsonArray(get(api("&action=get_live_categories")));
+  QString adultId;
+  for (const QJsonValue& c : categories) {
+    if (c.toObject().value("category_name").toString().toLower().contains("adult"))
+      adultId = c.toObject().value("category_id").toString();
+  }
+  ASSERT_FALSE(adultId.isEmpty()) << "an adult live category";
+  const QJsonArray channels = jsonArray(get(api("&action=get_live_streams")));
+  QMap<qint64, QString> names;
+  int adult = 0;
+  for (const QJsonValue& v : channels) {
+    const QJsonObject c = v.toObject();
+    names.insert(c.value("stream_id").toInteger(), c.value("name").toString());
+    adult += c.value("category_id").toString() == adultId;
+  }
+  EXPECT_GT(adult, 0);
+  EXPECT_EQ(names.value(PanelCatalog::kDeadChannelId), "NV Dead Signal");
+  EXPECT_EQ(names.value(PanelCatalog::kStallingChannelId), "NV Stalling Signal");
+
+  // Several days of past programmes.
+  const QJsonArray listings =
+      jsonObject(get(api("&action=get_simple_data_table&stream_id=1"))).value("epg_listings").toArray();
+  ASSERT_FALSE(listings.isEmpty());
+  EXPECT_LE(listings.first().toObject().value("start_timestamp").toString().toLongLong(),
+            kNow - (PanelCatalog::kArchiveDays - 1) * 86400 - 12 * 3600);
+
+  // The dead channel answers and then sends nothing.
+  {
+    httplib::Client client("127.0.0.1", m_panel.port);
+    client.set_read_timeout(2, 0);
+    std::size_t received = 0;
+    auto dead = client.Get("/live/demo/s3cret/" + std::to_string(PanelCatalog::kDeadChannelId) + ".ts",
+                           [&](const char*, size_t length) {
+                             received += length;
+                             return true;
+                           });
+    EXPECT_EQ(received, 0u);
+  }
+  // The stalling channel sends a few seconds of picture, then its connection ends by itself.
+  {
+    httplib::Client client("127.0.0.1", m_panel.port);
+    client.set_read_timeout(30, 0);
+    std::size_t received = 0;
+    bool hungUp = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    client.Get("/live/demo/s3cret/" + std::to_string(PanelCatalog::kStallingChannelId) + ".ts",
+               [&](const char*, size_t length) {
+                 received += length;
+                 // A stream that never ends is left here, and fails below.
+                 hungUp = std::chrono::steady_clock::now() > deadline;
+                 return !hungUp;
+               });
+    EXPECT_GT(received, 100u * 1024u);
+    EXPECT_FALSE(hungUp) << "the connection was dropped by the panel";
+  }
+}

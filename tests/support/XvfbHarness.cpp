@@ -186,7 +186,8 @@ bool DemoServers::start(QString* error) {
     return false;
   }
   m_panelPassword = randomSecret();
-  const QString m3uPassword = randomSecret();
+  m_m3uPassword = randomSecret();
+  const QString& m3uPassword = m_m3uPassword;
   const QString tmdbKey = randomSecret();
   const QString media = artifactsFolder() + QStringLiteral("/demo-media");
   QDir().mkpath(media);

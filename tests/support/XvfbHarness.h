@@ -65,6 +65,12 @@ class DemoServers {
   QString panelUrl() const;  // http://127.0.0.1:<port>
   QString panelUsername() const { return QStringLiteral("demo"); }
   QString panelPassword() const { return m_panelPassword; }
+  // The line that may only read the M3U export (user "m3u"), and the export's address for it.
+  QString m3uPassword() const { return m_m3uPassword; }
+  QString m3uPlaylistUrl() const {
+    return panelUrl() + QStringLiteral("/get.php?username=m3u&password=") + m_m3uPassword +
+           QStringLiteral("&type=m3u_plus&output=ts");
+  }
   int panelPort() const { return m_panelPort; }
   int backendPort() const { return m_backendPort; }
 
@@ -76,6 +82,7 @@ class DemoServers {
   int m_panelPort = 0;
   int m_backendPort = 0;
   QString m_panelPassword;
+  QString m_m3uPassword;
 };
 
 // A free TCP port on loopback at the time of the call.

@@ -11,6 +11,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
+#include "repositories/XmltvGuideService.h"
 #include "shared/config/ServiceRegistry.h"
 
 namespace {
@@ -57,7 +58,10 @@ std::shared_ptr<Record> findById(const QList<std::shared_ptr<Record>>& list, con
 ContentBloc::ContentBloc(QObject* parent)
     : ContentBloc(ServiceRegistry::instance().get<ContentRepository>(),
                   ServiceRegistry::instance().get<PlayerRepository>(),
-                  ServiceRegistry::instance().get<StorageRepository>(), parent) {}
+                  ServiceRegistry::instance().get<StorageRepository>(), parent) {
+  if (ServiceRegistry::instance().isRegistered<XmltvGuideService>())
+    m_guides = &ServiceRegistry::instance().get<XmltvGuideService>();
+}
 
 ContentBloc::ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
                          QObject* parent)
@@ -148,6 +152,14 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
     });
     lists = co_await job;
     if (!source.counts()) co_return;
+    if (m_guides) {
+      // The guide of an M3U playlist is read beside its catalogue, on a worker; a panel playlist has
+      // none (its guide is asked per channel). The service drops what a later load replaced.
+      if (event.m3uUrl.isEmpty())
+        m_guides->clear();
+      else
+        m_guides->load(lists.guideUrls, lists.channels);
+    }
     publish(state()
                 .withStatus(Status::LOADED)
                 .withLists(std::move(lists.movieCategories), std::move(lists.seriesCategories),
@@ -335,6 +347,7 @@ void ContentBloc::onSelectProgram(SelectProgram event) {
 void ContentBloc::onClearContents() {
   // A load still running belonged to the catalogue cleared here; it must not bring it back.
   ++m_loadGeneration;
+  if (m_guides) m_guides->clear();
   ContentState previous = state();
   publish(state().withStatus(Status::INIT).withLists({}, {}, {}, {}, {}, {}));
   disposeLater(std::move(previous));

@@ -11,6 +11,7 @@
 class ContentRepository;
 class PlayerRepository;
 class StorageRepository;
+class XmltvGuideService;
 
 // The state holder of the loaded catalogue, shared by every screen: it loads the selected
 // playlist's catalogue (panel or M3U), keeps the search text, the live TV selection and the
@@ -25,6 +26,9 @@ class ContentBloc : public Bloc<ContentState> {
   explicit ContentBloc(QObject* parent = nullptr);
   ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
               QObject* parent = nullptr);
+
+  // The guide service an M3U load hands its guide addresses and channels to (none: no XMLTV guide).
+  void setGuideService(XmltvGuideService* guides) { m_guides = guides; }
 
   // Sends one event; its handler starts at once and the outcome arrives as published states.
   void add(ContentEvent event);
@@ -63,6 +67,7 @@ class ContentBloc : public Bloc<ContentState> {
   ContentRepository& m_contents;
   PlayerRepository& m_player;
   StorageRepository& m_storage;
+  XmltvGuideService* m_guides = nullptr;
   // Every load and every clear takes the next number. Only the load holding the latest one may
   // store or publish: an older one was replaced (by another playlist's load, or by a clear).
   quint64 m_loadGeneration = 0;

@@ -151,12 +151,12 @@ QCoro::Task<HttpResponse> HttpClient::postJson(QUrl url, QJsonObject body, Heade
                           QJsonDocument(body).toJson(QJsonDocument::Compact), {});
 }
 
-QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QString filePath, Headers headers) {
-  co_return co_await send("GET", std::move(url), std::move(headers), {}, std::move(filePath));
+QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QString filePath, Headers headers, qint64 maxBytes) {
+  co_return co_await send("GET", std::move(url), std::move(headers), {}, std::move(filePath), maxBytes);
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers headers, QByteArray body,
-                                           QString filePath) {
+                                           QString filePath, qint64 maxBytes) {
   // Keep the manager alive for the whole request, even if this client goes away meanwhile.
   std::shared_ptr<QNetworkAccessManager> manager = m_manager;
   const HttpTimeouts timeouts = m_timeouts;
@@ -194,16 +194,27 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers he
   auto* phases = new PhaseTimer(reply, timeouts);
   QPointer<PhaseTimer> phaseGuard(phases);
   bool writeFailed = false;
+  bool tooLarge = false;
+  qint64 written = 0;
   QMetaObject::Connection writer;
   if (sink) {
     QFile* file = sink.get();
-    writer = QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, file, &writeFailed] {
-      const QByteArray chunk = reply->readAll();
-      if (!writeFailed && file->write(chunk) != chunk.size()) {
-        writeFailed = true;
-        reply->abort();
-      }
-    });
+    writer = QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                              [reply, file, maxBytes, &writeFailed, &tooLarge, &written] {
+                                const QByteArray chunk = reply->readAll();
+                                if (writeFailed || tooLarge) return;
+                                written += chunk.size();
+                                if (maxBytes >= 0 && written > maxBytes) {
+                                  // Past the limit nothing more is written, and the rest is not fetched.
+                                  tooLarge = true;
+                                  reply->abort();
+                                  return;
+                                }
+                                if (file->write(chunk) != chunk.size()) {
+                                  writeFailed = true;
+                                  reply->abort();
+                                }
+                              });
   }
 
   co_await reply;
@@ -221,14 +232,19 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers he
     // Aborted: nothing left to read.
   } else if (sink) {
     const QByteArray rest = reply->readAll();
-    if (!writeFailed && sink->write(rest) != rest.size()) writeFailed = true;
+    written += rest.size();
+    if (maxBytes >= 0 && written > maxBytes) tooLarge = true;
+    if (!tooLarge && !writeFailed && sink->write(rest) != rest.size()) writeFailed = true;
     if (!sink->flush()) writeFailed = true;
   } else {
     response.body = reply->readAll();
   }
 
   const bool timedOut = phaseGuard && phaseGuard->timedOut();
-  if (timedOut) {
+  if (tooLarge) {
+    response.failure = HttpFailure::tooLarge;
+    response.errorText = QStringLiteral("answer larger than %1 bytes").arg(maxBytes);
+  } else if (timedOut) {
     response.failure = HttpFailure::timeout;
     response.errorText = QStringLiteral("%1 time-out").arg(phaseName(phaseGuard->phaseAtTimeout()));
   } else if (writeFailed) {

@@ -22,6 +22,7 @@ enum class HttpFailure {
   connection,  // no answer: refused, unreachable, reset, invalid address, ...
   timeout,     // one of the client's time-outs ran out; the request was aborted
   file,        // download only: the target file could not be written
+  tooLarge,    // download only: the answer grew past the caller's limit; the request was aborted
 };
 
 // One answer. Failures are values: nothing here throws.
@@ -86,10 +87,12 @@ class HttpClient {
 
   // GET written to `filePath` as it arrives (the answer body is not kept in memory). The file is
   // created or truncated; on any failure, including a status outside 200..299, it is removed.
-  QCoro::Task<HttpResponse> download(QUrl url, QString filePath, Headers headers = {});
+  // With `maxBytes` of 0 or more, an answer longer than that is aborted as it passes the limit.
+  QCoro::Task<HttpResponse> download(QUrl url, QString filePath, Headers headers = {}, qint64 maxBytes = -1);
 
  private:
-  QCoro::Task<HttpResponse> send(QByteArray verb, QUrl url, Headers headers, QByteArray body, QString filePath);
+  QCoro::Task<HttpResponse> send(QByteArray verb, QUrl url, Headers headers, QByteArray body, QString filePath,
+                                 qint64 maxBytes = -1);
 
   std::shared_ptr<QNetworkAccessManager> m_manager;
   HttpTimeouts m_timeouts;

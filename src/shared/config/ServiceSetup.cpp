@@ -6,6 +6,7 @@
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
+#include "repositories/XmltvGuideService.h"
 #include "shared/config/AppConfig.h"
 #include "shared/config/ServiceRegistry.h"
 
@@ -30,6 +31,9 @@ QCoro::Task<> setupServiceRegistry() {
   });
   registry.registerLazySingleton<ContentRepository>(
       [] { return std::make_shared<ContentRepository>(ServiceRegistry::instance().get<StorageRepository>()); });
+  // The XMLTV guide of the selected M3U playlist, loaded with its catalogue and read by the screens.
+  registry.registerLazySingleton<XmltvGuideService>(
+      [] { return std::make_shared<XmltvGuideService>(ServiceRegistry::instance().get<StorageRepository>()); });
   registry.registerLazySingleton<DataEncodeRepository>([] { return std::make_shared<DataEncodeRepository>(); });
   co_await registry.allReady();
 }

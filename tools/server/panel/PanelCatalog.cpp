@@ -112,17 +112,35 @@ PanelCatalog::PanelCatalog(PanelCatalogSettings settings) : m_settings(std::move
 
 void PanelCatalog::generate() {
   const std::uint64_t seed = m_settings.seed;
-  m_liveCategoryNames = {"News", "Sports", "Kids", "Music", "Documentary", "Entertainment"};
+  // The last live category is adult: it holds every twelfth channel and asks for the PIN.
+  m_liveCategoryNames = {"News", "Sports", "Kids", "Music", "Documentary", "Entertainment", "Adult Live"};
   m_vodCategoryNames = {"Action", "Comedy", "Drama", "Science Fiction", "Family", "Thriller", "Adult Movies"};
   m_seriesCategoryNames = {"Drama Series", "Comedy Series", "Crime", "Animation", "Adult Series"};
 
   m_channels.reserve(static_cast<std::size_t>(m_settings.channels));
+  const int plainCategories = static_cast<int>(m_liveCategoryNames.size()) - 1;
+  const int adultCategory = plainCategories;
+  int adultCount = 0;
   for (int i = 0; i < m_settings.channels; ++i) {
-    const int category = i % static_cast<int>(m_liveCategoryNames.size());
-    std::string name = "NV " + m_liveCategoryNames[static_cast<std::size_t>(category)] + " " +
-                       std::to_string(i / static_cast<int>(m_liveCategoryNames.size()) + 1);
-    if (i % 5 == 1) name += " HD";
-    m_channels.push_back({i + 1, std::move(name), category, i % 3 == 0});
+    const std::int64_t id = i + 1;
+    int category = i % plainCategories;
+    std::string name =
+        "NV " + m_liveCategoryNames[static_cast<std::size_t>(category)] + " " + std::to_string(i / plainCategories + 1);
+    if (i % 12 == 11) {
+      category = adultCategory;
+      name = "NV Night " + std::to_string(++adultCount);
+    } else if (i % 5 == 1) {
+      name += " HD";
+    }
+    ChannelStream stream = ChannelStream::live;
+    if (id == kStallingChannelId && m_settings.channels >= kStallingChannelId) {
+      stream = ChannelStream::stalling;
+      name = "NV Stalling Signal";
+    } else if (id == kDeadChannelId && m_settings.channels >= kDeadChannelId) {
+      stream = ChannelStream::dead;
+      name = "NV Dead Signal";
+    }
+    m_channels.push_back({id, std::move(name), category, i % 3 == 0, stream});
   }
 
   const int vodCats = static_cast<int>(m_vodCategoryNames.size());
@@ -237,7 +255,7 @@ void PanelCatalog::buildLists() {
         .field("custom_sid", "")
         .field("tv_archive", c.archive ? 1 : 0)
         .field("direct_source", "")
-        .field("tv_archive_duration", c.archive ? 3 : 0)
+        .field("tv_archive_duration", c.archive ? static_cast<int>(kArchiveDays) : 0)
         .field("container_extension", "ts")
         .endObject();
   }
@@ -498,11 +516,11 @@ void PanelCatalog::forEachProgramme(const Channel& c, std::int64_t firstDay, std
 std::optional<std::string> PanelCatalog::guide(std::int64_t channelId, std::int64_t now) const {
   if (!hasChannel(channelId)) return std::nullopt;
   const Channel& c = m_channels[static_cast<std::size_t>(channelId - 1)];
-  // Days of the panel's own calendar, from two days back (the archive) to the end of tomorrow.
+  // Days of the panel's own calendar, from the archive's days back to the end of tomorrow.
   const std::int64_t today = (now + m_settings.utcOffsetMinutes * 60LL) / 86400;
   JsonWriter w;
   w.beginObject().key("epg_listings").beginArray();
-  forEachProgramme(c, today - 2, today + 1, [&](const GuideEntry& e) {
+  forEachProgramme(c, today - kArchiveDays, today + 1, [&](const GuideEntry& e) {
     const bool playing = e.start <= now && now < e.end;
     w.beginObject()
         .field("id", std::to_string(e.id))
@@ -540,10 +558,10 @@ std::string PanelCatalog::xmltv(std::int64_t now) const {
     out += "  <channel id=\"nv" + std::to_string(c.id) + "\">\n    <display-name>" + xmlEscape(c.name) +
            "</display-name>\n    <icon src=\"" + xmlEscape(picture(PictureKind::logo, c.id)) + "\"/>\n  </channel>\n";
   }
-  // From two days back (the archive) to a week ahead.
+  // From the archive's days back to a week ahead.
   for (const Channel& c : m_channels) {
     const std::string channel = "nv" + std::to_string(c.id);
-    forEachProgramme(c, today - 2, today + 7, [&](const GuideEntry& e) {
+    forEachProgramme(c, today - kArchiveDays, today + 7, [&](const GuideEntry& e) {
       out += "  <programme start=\"" + time(e.start) + "\" stop=\"" + time(e.end) + "\" channel=\"" + channel +
              "\">\n    <title lang=\"en\">" + xmlEscape(e.title) + "</title>\n    <desc lang=\"en\">" +
              xmlEscape(e.description) + "</desc>\n  </programme>\n";
@@ -733,6 +751,10 @@ std::optional<std::string> PanelCatalog::episodeExtension(std::int64_t id) const
 
 bool PanelCatalog::hasChannel(std::int64_t id) const {
   return id >= 1 && id <= static_cast<std::int64_t>(m_channels.size());
+}
+
+PanelCatalog::ChannelStream PanelCatalog::channelStream(std::int64_t id) const {
+  return hasChannel(id) ? m_channels[static_cast<std::size_t>(id - 1)].stream : ChannelStream::live;
 }
 
 bool PanelCatalog::channelHasArchive(std::int64_t id) const {

@@ -40,7 +40,7 @@ class PanelCatalog {
   std::optional<std::string> vodInfo(std::int64_t id) const;
   std::optional<std::string> seriesInfo(std::int64_t id) const;
   std::optional<std::string> guide(std::int64_t channelId, std::int64_t now) const;
-  // The programme guide of every channel as XMLTV, from two days back to a week ahead of `now`; the
+  // The programme guide of every channel as XMLTV, from the archive's days back to a week ahead of `now`; the
   // same programmes as guide() where both reach. Channel ids are the channels' "epg_channel_id".
   std::string xmltv(std::int64_t now) const;
 
@@ -61,6 +61,14 @@ class PanelCatalog {
   std::optional<std::string> movieExtension(std::int64_t id) const;
   std::optional<std::string> episodeExtension(std::int64_t id) const;
   bool hasChannel(std::int64_t id) const;
+  // How a channel's live stream behaves: most play; one never sends a byte (a dead stream), one
+  // drops its connection a few seconds after each start (a stalling stream).
+  enum class ChannelStream { live, dead, stalling };
+  ChannelStream channelStream(std::int64_t id) const;
+  static constexpr std::int64_t kStallingChannelId = 22;
+  static constexpr std::int64_t kDeadChannelId = 23;
+  // Days of past programmes the guide lists and the archive keeps.
+  static constexpr std::int64_t kArchiveDays = 3;
   bool channelHasArchive(std::int64_t id) const;
 
   // Title printed on a generated picture; nothing when no such item exists.
@@ -82,6 +90,7 @@ class PanelCatalog {
     std::string name;
     int category;
     bool archive;
+    ChannelStream stream;
   };
   struct Movie {
     std::int64_t id;

@@ -232,6 +232,15 @@ void PanelServer::stream(const Request& req, Response& res) {
   if (!id) return notFound(res);
   if (kind == "live") {
     if (!m_catalog.hasChannel(*id) || (extension != "ts" && extension != "mpegts")) return notFound(res);
+    switch (m_catalog.channelStream(*id)) {
+      case PanelCatalog::ChannelStream::dead:
+        return serveNothing(res);
+      case PanelCatalog::ChannelStream::stalling:
+        return serveLoop(m_media.clip(PanelMedia::Clip::live), PanelMedia::clipSeconds(PanelMedia::Clip::live), res,
+                         kStallAfterSeconds);
+      case PanelCatalog::ChannelStream::live:
+        break;
+    }
     return serveLoop(m_media.clip(PanelMedia::Clip::live), PanelMedia::clipSeconds(PanelMedia::Clip::live), res);
   }
   const auto known = kind == "movie" ? m_catalog.movieExtension(*id) : m_catalog.episodeExtension(*id);
@@ -320,7 +329,16 @@ void PanelServer::serveFile(std::shared_ptr<const std::string> bytes, const char
   });
 }
 
-void PanelServer::serveLoop(std::shared_ptr<const std::string> bytes, double seconds, Response& res) {
+void PanelServer::serveNothing(Response& res) {
+  // The answer starts like a live channel's, then no byte follows until the player gives up.
+  res.set_chunked_content_provider("video/mp2t", [](size_t, httplib::DataSink& sink) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return sink.is_writable();
+  });
+}
+
+void PanelServer::serveLoop(std::shared_ptr<const std::string> bytes, double seconds, Response& res,
+                            double dropAfterSeconds) {
   if (!bytes || bytes->empty()) {
     serverutil::setJson(res, 503, R"({"error":"media not prepared"})");
     return;
@@ -335,8 +353,10 @@ void PanelServer::serveLoop(std::shared_ptr<const std::string> bytes, double sec
     std::size_t position = 0;
   };
   auto loop = std::make_shared<Loop>(Loop{bytes, static_cast<double>(bytes->size()) / seconds});
-  res.set_chunked_content_provider("video/mp2t", [loop](size_t, httplib::DataSink& sink) {
+  res.set_chunked_content_provider("video/mp2t", [loop, dropAfterSeconds](size_t, httplib::DataSink& sink) {
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - loop->started).count();
+    // A stalling channel drops its connection, as a failing origin does.
+    if (dropAfterSeconds > 0 && elapsed >= dropAfterSeconds) return false;
     const double allowed = loop->rate * (elapsed + 3.0) - static_cast<double>(loop->sent);
     if (allowed < 16 * 1024) {
       std::this_thread::sleep_for(std::chrono::milliseconds(40));

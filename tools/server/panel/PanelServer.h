@@ -50,6 +50,8 @@ class PanelServer {
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
   static constexpr std::size_t kMaxBodyBytes = 16 * 1024;
+  // Seconds the stalling channel sends before it drops the connection.
+  static constexpr double kStallAfterSeconds = 6.0;
 
  private:
   enum class Access { none, m3uOnly, full };
@@ -64,7 +66,12 @@ class PanelServer {
   void picture(const httplib::Request& req, httplib::Response& res);
   void tmdb(const httplib::Request& req, httplib::Response& res);
   void serveFile(std::shared_ptr<const std::string> bytes, const char* type, httplib::Response& res);
-  void serveLoop(std::shared_ptr<const std::string> bytes, double seconds, httplib::Response& res);
+  // Sends `bytes` again and again at their own rate; with `dropAfterSeconds` above 0 the connection
+  // is dropped after that long.
+  void serveLoop(std::shared_ptr<const std::string> bytes, double seconds, httplib::Response& res,
+                 double dropAfterSeconds = 0);
+  // Accepts a stream request and never sends a byte (a dead channel).
+  void serveNothing(httplib::Response& res);
 
   PanelSettings m_settings;
   PanelCatalog m_catalog;

@@ -1,0 +1,198 @@
+// The live TV page on the benchmark panel's 30,000 channels: opening the page on "all" (in the
+// user's name order, whose index is built on a worker) and filtering the categories keystroke by
+// keystroke. What counts is the longest time the user-interface thread's event loop went without
+// running a 1 ms timer (a frame is 16 ms), and the CPU time the thread spent within such a gap (the
+// wall gap also includes waiting for a core on a shared machine).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+#include <ctime>
+
+#include "gen/BenchSupport.h"
+#include "gen/PanelGenerator.h"
+#include "platform/kvstore/KvEngine.h"
+#include "platform/kvstore/KvStore.h"
+#include "repositories/StorageRepository.h"
+#include "shared/config/Globals.h"
+#include "shared/config/ServiceRegistry.h"
+#include "shared/config/ServiceSetup.h"
+#include "views/MyApp.h"
+#include "views/channels/ChannelsScreenController.h"
+
+namespace {
+
+double g_openGapMs = 0, g_openWorkMs = 0, g_filterGapMs = 0, g_filterWorkMs = 0;
+int g_channels = 0;
+std::string g_dataDir;
+
+qint64 threadCpuNs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Watches the event loop with a 1 ms timer while `until` is false.
+struct GapWatch {
+  double gapMs = 0;
+  double workMs = 0;
+
+  template <class Start, class Until>
+  void run(Start&& start, Until&& until) {
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 lastCpu = threadCpuNs();
+    const auto tick = [&] {
+      const qint64 now = clock.nsecsElapsed();
+      const qint64 cpu = threadCpuNs();
+      gapMs = std::max(gapMs, double(now - lastTick) / 1e6);
+      workMs = std::max(workMs, double(cpu - lastCpu) / 1e6);
+      lastTick = now;
+      lastCpu = cpu;
+    };
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, tick);
+    clock.start();
+    ticker.start();
+    // The action runs from the event loop, as a key press or a click does.
+    QTimer::singleShot(0, &ticker, [&] { start(); });
+    QElapsedTimer bound;
+    bound.start();
+    while (!until() && bound.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    tick();
+  }
+};
+
+// The program's services on a data folder whose playlist store holds the channel answers.
+struct Program {
+  QString folder;
+  std::unique_ptr<MyApp> app;
+
+  bool open() {
+    folder = QString::fromStdString(g_dataDir) + QStringLiteral("/channels-store");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    QCoro::waitFor(setupServiceRegistry());
+    globals().dataFolder = folder;
+    KvEngine::init(folder);
+    auto& storage = ServiceRegistry::instance().get<StorageRepository>();
+    if (!QCoro::waitFor(storage.initCoreStorage())) return false;
+    if (!QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench")))) return false;
+    const gen::PanelAnswers answers = gen::generatePanel(0, 0, 30000);
+    storage.saveRawData(QStringLiteral("saved-channel-categories"),
+                        QByteArray::fromStdString(answers.channelCategories));
+    storage.saveRawData(QStringLiteral("saved-channels"), QByteArray::fromStdString(answers.channels));
+    for (const char* key : {"saved-movie-categories", "saved-series-categories", "saved-movies", "saved-series"})
+      storage.saveRawData(QString::fromLatin1(key), QByteArrayLiteral("[]"));
+    storage.saveCoreData(QStringLiteral("content-update-period"), QStringLiteral("1"));
+    storage.saveCoreData(QStringLiteral("saved-content-update-date"),
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+    storage.saveCoreData(QStringLiteral("sort-channel-type"), QStringLiteral("a-z"));
+    app = std::make_unique<MyApp>();
+    ContentBloc* bloc = app->contentBloc();
+    bloc->loadContents();
+    QElapsedTimer bound;
+    bound.start();
+    while (bloc->state().status() != ContentProcessStatus::LOADED && bound.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    g_channels = int(bloc->state().channels().size());
+    return bloc->state().status() == ContentProcessStatus::LOADED;
+  }
+  ~Program() {
+    app.reset();
+    KvEngine::closeAll();
+    ServiceRegistry::instance().reset();
+  }
+};
+
+void BM_OpenLiveTvOnAll(benchmark::State& state) {
+  Program program;
+  if (!program.open()) {
+    state.SkipWithError("cannot load the benchmark channels");
+    return;
+  }
+  for (auto _ : state) {
+    ChannelsScreenController page;
+    page.setApp(program.app.get());
+    page.setPlaybackEnabled(false);
+    GapWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    watch.run([&] { page.start(); }, [&] { return page.channels()->rowCount() == g_channels; });
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    g_openGapMs = std::max(g_openGapMs, watch.gapMs);
+    g_openWorkMs = std::max(g_openWorkMs, watch.workMs);
+    state.counters["rows"] = page.channels()->rowCount();
+    state.counters["ui_gap_ms"] = watch.gapMs;
+    state.counters["ui_work_ms"] = watch.workMs;
+  }
+}
+BENCHMARK(BM_OpenLiveTvOnAll)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void BM_FilterCategoriesPerKeystroke(benchmark::State& state) {
+  Program program;
+  if (!program.open()) {
+    state.SkipWithError("cannot load the benchmark channels");
+    return;
+  }
+  ChannelsScreenController page;
+  page.setApp(program.app.get());
+  page.setPlaybackEnabled(false);
+  {
+    GapWatch opening;
+    opening.run([&] { page.start(); }, [&] { return page.channels()->rowCount() == g_channels; });
+  }
+  ContentBloc* bloc = program.app->contentBloc();
+  const QString typed = QStringLiteral("night shift");
+  for (auto _ : state) {
+    double gap = 0;
+    double work = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Typed, then erased again, one keystroke at a time.
+    for (int i = 1; i <= typed.size() * 2; ++i) {
+      const QString text = typed.left(i <= typed.size() ? i : typed.size() * 2 - i);
+      GapWatch watch;
+      watch.run([&] { bloc->searchTitle(text); },
+                [&] {
+                  return bloc->state().status() == ContentProcessStatus::SEARCHED &&
+                         bloc->state().secondSearchTitle() == text;
+                });
+      gap = std::max(gap, watch.gapMs);
+      work = std::max(work, watch.workMs);
+    }
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9 / double(typed.size() * 2));
+    g_filterGapMs = std::max(g_filterGapMs, gap);
+    g_filterWorkMs = std::max(g_filterWorkMs, work);
+    state.counters["ui_gap_ms"] = gap;
+    state.counters["ui_work_ms"] = work;
+  }
+}
+BENCHMARK(BM_FilterCategoriesPerKeystroke)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  g_dataDir = gen::dataDir(argv[0]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z)\n", g_channels);
+  std::printf("open on all: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n", g_openGapMs,
+              g_openWorkMs, g_openWorkMs <= 16 ? "PASS" : "FAIL");
+  std::printf("filter per keystroke: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
+              g_filterGapMs, g_filterWorkMs, g_filterWorkMs <= 16 ? "PASS" : "FAIL");
+  benchmark::Shutdown();
+  return 0;
+}

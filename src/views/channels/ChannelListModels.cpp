@@ -1,0 +1,170 @@
+#include "views/channels/ChannelListModels.h"
+
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/UtilRepository.h"
+
+// --- Categories --------------------------------------------------------------------------------
+
+void CategoryListModel::setRows(QList<CategoryPtr> rows, QHash<QString, int> counts, int selected) {
+  const bool sameRows = rows == m_rows;
+  m_counts = std::move(counts);
+  if (!sameRows) {
+    const bool countChanges = rows.size() != m_rows.size();
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_selected = selected;
+    endResetModel();
+    if (countChanges) emit countChanged();
+    return;
+  }
+  if (!m_rows.isEmpty()) emit dataChanged(index(0), index(int(m_rows.size()) - 1), {CountRole});
+  setSelected(selected);
+}
+
+void CategoryListModel::setSelected(int row) {
+  if (row == m_selected) return;
+  const int old = m_selected;
+  m_selected = row;
+  if (old >= 0 && old < m_rows.size()) emit dataChanged(index(old), index(old), {SelectedRole});
+  if (row >= 0 && row < m_rows.size()) emit dataChanged(index(row), index(row), {SelectedRole});
+}
+
+QString CategoryListModel::label(const CategoryModel& category) {
+  if (category.id == QLatin1StringView("all")) return AppLocalizations::text(QStringLiteral("all"));
+  if (category.id == QLatin1StringView("recent")) return AppLocalizations::text(QStringLiteral("recently_viewed"));
+  if (category.id == QLatin1StringView("continue-watching"))
+    return AppLocalizations::text(QStringLiteral("resume_to_watch"));
+  if (category.id == QLatin1StringView("favorites")) return AppLocalizations::text(QStringLiteral("favorite"));
+  return category.title;
+}
+
+int CategoryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
+  const CategoryPtr category = at(index.row());
+  if (!index.isValid() || !category) return {};
+  switch (role) {
+    case IdRole:
+      return category->id;
+    case TitleRole:
+      return category->title;
+    case Qt::DisplayRole:
+    case LabelRole:
+      return label(*category);
+    case CountRole:
+      return m_counts.value(category->id);
+    case SelectedRole:
+      return index.row() == m_selected;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> CategoryListModel::roleNames() const {
+  return {{IdRole, "categoryId"},
+          {TitleRole, "title"},
+          {LabelRole, "label"},
+          {CountRole, "itemCount"},
+          {SelectedRole, "selected"}};
+}
+
+// --- Channels ----------------------------------------------------------------------------------
+
+void ChannelListModel::setRows(QList<ChannelPtr> rows, int playing) {
+  if (rows == m_rows) {
+    setPlaying(playing);
+    return;
+  }
+  const bool countChanges = rows.size() != m_rows.size();
+  beginResetModel();
+  m_rows = std::move(rows);
+  m_playing = playing;
+  endResetModel();
+  if (countChanges) emit countChanged();
+}
+
+void ChannelListModel::setPlaying(int row) {
+  if (row == m_playing) return;
+  const int old = m_playing;
+  m_playing = row;
+  if (old >= 0 && old < m_rows.size()) emit dataChanged(index(old), index(old), {PlayingRole});
+  if (row >= 0 && row < m_rows.size()) emit dataChanged(index(row), index(row), {PlayingRole});
+}
+
+void ChannelListModel::recordChanged(const ChannelPtr& channel) {
+  for (qsizetype i = 0; i < m_rows.size(); ++i) {
+    if (m_rows[i] == channel) emit dataChanged(index(int(i)), index(int(i)), {LikedRole});
+  }
+}
+
+int ChannelListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
+  const ChannelPtr channel = at(index.row());
+  if (!index.isValid() || !channel) return {};
+  switch (role) {
+    case IdRole:
+      return channel->id;
+    case NumberRole:
+      return index.row() + 1;
+    case Qt::DisplayRole:
+    case NameRole:
+      return channel->title;
+    case IconRole:
+      return channel->icon;
+    case ArchivedRole:
+      return channel->tvArchived;
+    case LikedRole:
+      return channel->liked;
+    case PlayingRole:
+      return index.row() == m_playing;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> ChannelListModel::roleNames() const {
+  return {{IdRole, "channelId"},      {NumberRole, "number"}, {NameRole, "name"},      {IconRole, "icon"},
+          {ArchivedRole, "archived"}, {LikedRole, "liked"},   {PlayingRole, "playing"}};
+}
+
+// --- Programmes --------------------------------------------------------------------------------
+
+void ProgramListModel::setRows(QList<ProgramPtr> rows) {
+  if (rows == m_rows) return;
+  const bool countChanges = rows.size() != m_rows.size();
+  beginResetModel();
+  m_rows = std::move(rows);
+  endResetModel();
+  if (countChanges) emit countChanged();
+}
+
+int ProgramListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size()) return {};
+  const ProgramModel& program = *m_rows[index.row()];
+  switch (role) {
+    case StartRole:
+      return m_time ? m_time(program.startTimestamp) : program.startTimestamp;
+    case EndRole:
+      return m_time ? m_time(program.stopTimestamp) : program.stopTimestamp;
+    case Qt::DisplayRole:
+    case TitleRole:
+      return UtilRepository::decodeBase64(program.title);
+    case OnAirRole:
+      return index.row() == 0;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> ProgramListModel::roleNames() const {
+  return {{StartRole, "startTime"}, {EndRole, "endTime"}, {TitleRole, "title"}, {OnAirRole, "onAir"}};
+}

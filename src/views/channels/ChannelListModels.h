@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <functional>
+
+#include "models/CategoryModel.h"
+#include "models/ChannelModel.h"
+#include "models/ProgramModel.h"
+
+// The three lists of the live TV page as models over record pointers, so that a category of tens of
+// thousands of channels is drawn by a virtualised view and a mark changes one row, not the list.
+
+class CategoryListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+ public:
+  enum Role { IdRole = Qt::UserRole + 1, TitleRole, LabelRole, CountRole, SelectedRole };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  // Replaces the rows; `counts` gives the number of channels per row id.
+  void setRows(QList<CategoryPtr> rows, QHash<QString, int> counts, int selected);
+  void setSelected(int row);
+  const QList<CategoryPtr>& rows() const { return m_rows; }
+  CategoryPtr at(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr; }
+  int selected() const { return m_selected; }
+
+  // The label of a row: the localized name of a pseudo-category, else the title.
+  static QString label(const CategoryModel& category);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  QList<CategoryPtr> m_rows;
+  QHash<QString, int> m_counts;
+  int m_selected = -1;
+};
+
+class ChannelListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+ public:
+  enum Role { IdRole = Qt::UserRole + 1, NumberRole, NameRole, IconRole, ArchivedRole, LikedRole, PlayingRole };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  // Replaces the rows (a reset only when they differ); `playing` is the row marked as playing.
+  void setRows(QList<ChannelPtr> rows, int playing);
+  void setPlaying(int row);
+  // The record of `channel` changed in place (its favourite mark).
+  void recordChanged(const ChannelPtr& channel);
+  const QList<ChannelPtr>& rows() const { return m_rows; }
+  ChannelPtr at(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr; }
+  int playing() const { return m_playing; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  QList<ChannelPtr> m_rows;
+  int m_playing = -1;
+};
+
+class ProgramListModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ANONYMOUS
+  Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+ public:
+  enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, OnAirRole };
+
+  using QAbstractListModel::QAbstractListModel;
+
+  // `time` turns decimal epoch seconds into the user's time format.
+  void setTimeFormatter(std::function<QString(const QString&)> time) { m_time = std::move(time); }
+  void setRows(QList<ProgramPtr> rows);
+  const QList<ProgramPtr>& rows() const { return m_rows; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void countChanged();
+
+ private:
+  QList<ProgramPtr> m_rows;
+  std::function<QString(const QString&)> m_time;
+};

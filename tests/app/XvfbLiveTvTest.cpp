@@ -1,0 +1,188 @@
+// Live TV in the real program under a display server, against the demo panel and backend: the page
+// is opened with the keyboard, the preview really plays (its picture changes), zapping switches the
+// picture, Enter on the playing channel fills the window and Escape comes back, the panel's dead
+// channel ends on the no-signal picture, and the demo M3U playlist shows its XMLTV programmes.
+// Screenshots of every step are kept under <build>/artifacts/live-tv/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+
+#include "support/TestServers.h"
+#include "support/TestUtil.h"
+#include "support/XvfbHarness.h"
+
+using namespace e2e;
+
+namespace {
+
+// Window layout on the 1920x1080 screen, maximised: the home menu is 90 wide, the body ends 30
+// before the right edge; the live page gives its right half to the preview.
+constexpr int kBodyLeft = 90;
+constexpr int kBodyWidth = 1920 - 90 - 30;
+// A band inside the preview (16:9 box at the top of the right half, 80 below the body's top).
+constexpr int kPreviewX = kBodyLeft + kBodyWidth / 2 + 60;
+constexpr int kPreviewY = 200;
+constexpr int kPreviewW = kBodyWidth / 2 - 120;
+constexpr int kPreviewH = 360;
+// The lists of the left half.
+constexpr int kListsX = kBodyLeft + 20;
+constexpr int kListsY = 220;
+constexpr int kListsW = kBodyWidth / 2 - 60;
+constexpr int kListsH = 600;
+
+QString shotsFolder() {
+  const QString folder = artifactsFolder() + QStringLiteral("/live-tv");
+  QDir().mkpath(folder);
+  return folder;
+}
+
+QString shot(const QString& name) {
+  const QString path = shotsFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+  EXPECT_TRUE(screenshot(path)) << name.toStdString();
+  return path;
+}
+
+// Whether the preview's picture moves: two grabs a second apart differ there.
+bool previewMoves(const QString& name) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const QString a = shot(name + QStringLiteral("-a"));
+    QTest::qWait(1000);
+    const QString b = shot(name + QStringLiteral("-b"));
+    if (difference(a, b, kPreviewX, kPreviewY, kPreviewW, kPreviewH) > 0.02) return true;
+    QTest::qWait(500);
+  }
+  return false;
+}
+
+// Share of pixels in a rectangle brighter than a dim background (text, pictures).
+double brightShare(const QString& path, int x, int y, int width, int height) {
+  const QImage image(path);
+  if (image.isNull()) return 0;
+  int bright = 0;
+  for (int j = y; j < y + height; ++j) {
+    for (int i = x; i < x + width; ++i) bright += qGray(image.pixel(i, j)) > 140;
+  }
+  return double(bright) / double(width * height);
+}
+
+// Opens Live TV from the home screen with the keyboard: the menu's third entry.
+void openLiveTvWithKeys() {
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(pressKey(QStringLiteral("Tab")));
+    QTest::qWait(200);
+  }
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+}
+
+// Waits, bounded, until the screen settles on the home screen after the splash.
+void waitForHome(const QString& name) {
+  QString previous;
+  for (int i = 0; i < 40; ++i) {
+    QTest::qWait(1000);
+    const QString current = shot(name + QStringLiteral("-wait"));
+    if (!previous.isEmpty() && i > 8 && difference(previous, current) < 0.002) break;
+    QFile::remove(previous);
+    QFile::copy(current, current + QStringLiteral(".prev.png"));
+    previous = current + QStringLiteral(".prev.png");
+  }
+}
+
+void runPanelCase(const QString& lang, const QString& tag) {
+  DemoServers servers;
+  QString error;
+  ASSERT_TRUE(servers.start(&error)) << error.toStdString();
+  PlayerRun run(servers.apiUrl(), lang);
+  ASSERT_TRUE(run.ready());
+  QProcess program;
+  ASSERT_TRUE(run.start(program));
+  waitForHome(tag + QStringLiteral("-home"));
+
+  openLiveTvWithKeys();
+  QTest::qWait(3000);
+  const QString page = shot(tag + QStringLiteral("-1-live"));
+  EXPECT_TRUE(previewMoves(tag + QStringLiteral("-2-preview"))) << "the first channel plays in the preview";
+
+  // Zap: to the channel column, one row down, Enter.
+  const QString before = shot(tag + QStringLiteral("-3-before-zap"));
+  ASSERT_TRUE(pressKey(QStringLiteral("Right")));
+  QTest::qWait(200);
+  ASSERT_TRUE(pressKey(QStringLiteral("Down")));
+  QTest::qWait(200);
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  QTest::qWait(4000);
+  const QString zapped = shot(tag + QStringLiteral("-4-zapped"));
+  EXPECT_GT(difference(before, zapped, kListsX, kListsY, kListsW, kListsH), 0.001)
+      << "the playing mark moved to the chosen row";
+  EXPECT_TRUE(previewMoves(tag + QStringLiteral("-5-zapped-preview"))) << "the new channel plays";
+
+  // Enter on the playing channel fills the window; Escape comes back to the lists.
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  QTest::qWait(1500);
+  const QString full = shot(tag + QStringLiteral("-6-full-window"));
+  EXPECT_GT(difference(zapped, full, kListsX, kListsY, kListsW, kListsH), 0.2) << "the lists gave way to the video";
+  ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
+  QTest::qWait(1500);
+  const QString back = shot(tag + QStringLiteral("-7-back"));
+  EXPECT_LT(difference(zapped, back, kListsX, kListsY, kListsW, kListsH), 0.05) << "the lists are back";
+
+  // The dead channel (row 23 of "all"): the spinner, then the no-signal picture after ~21 s.
+  for (int i = 0; i < 21; ++i) {
+    ASSERT_TRUE(pressKey(QStringLiteral("Down")));
+    QTest::qWait(60);
+  }
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  QTest::qWait(5000);
+  shot(tag + QStringLiteral("-8-dead-buffering"));
+  QTest::qWait(24000);
+  const QString noSignal = shot(tag + QStringLiteral("-9-no-signal"));
+  QTest::qWait(1500);
+  const QString still = shot(tag + QStringLiteral("-9-no-signal-still"));
+  EXPECT_LT(difference(noSignal, still, kPreviewX, kPreviewY, kPreviewW, kPreviewH), 0.01)
+      << "no picture moves on the dead channel";
+  EXPECT_GT(difference(zapped, noSignal, kPreviewX, kPreviewY, kPreviewW, kPreviewH), 0.2)
+      << "the no-signal picture replaced the video";
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(15000));
+  (void)page;
+}
+
+}  // namespace
+
+TEST(XvfbLiveTv, PanelChannelsPlayZapGoFullWindowAndADeadOneShowsNoSignal) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  runPanelCase(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"));
+}
+
+TEST(XvfbLiveTv, TheDemoM3uPlaylistShowsItsCurrentProgramme) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  DemoServers servers;
+  QString error;
+  ASSERT_TRUE(servers.start(&error)) << error.toStdString();
+  // A backend that gives the device the demo panel's M3U export only.
+  testutil::BackendTestServer backend;
+  backend.setAuthenticateAnswer(testutil::BackendTestServer::sampleAnswer(
+      QJsonArray{QJsonObject{{QStringLiteral("id"), 3},
+                             {QStringLiteral("name"), QStringLiteral("Demo M3U")},
+                             {QStringLiteral("url"), servers.m3uPlaylistUrl()},
+                             {QStringLiteral("is_protected"), 0}}}));
+  PlayerRun run(backend.apiUrl(), QStringLiteral("ar_EG.UTF-8"));
+  ASSERT_TRUE(run.ready());
+  QProcess program;
+  ASSERT_TRUE(run.start(program));
+  waitForHome(QStringLiteral("m3u-home"));
+  openLiveTvWithKeys();
+  QTest::qWait(4000);
+  const QString page = shot(QStringLiteral("m3u-1-live-ar"));
+  // Right to left the preview is on the left half; its guide lines sit below it.
+  const int guideX = 30 + 60;
+  const int guideY = kPreviewY + 520;
+  EXPECT_GT(brightShare(page, guideX, guideY, kPreviewW, 120), 0.004)
+      << "the guide lines under the preview show the programme on air";
+  EXPECT_TRUE(previewMoves(QStringLiteral("m3u-2-preview-ar")));
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(15000));
+}
