@@ -57,6 +57,7 @@ FocusScope {
             color: Theme.faintBorder
         }
         Row {
+            anchors.left: parent.left
             spacing: 6
             Image {
                 width: 16
@@ -74,6 +75,7 @@ FocusScope {
         Text {
             width: parent.width
             text: root.startText
+            horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodyMedium
             color: "#4caf50"
             elide: Text.ElideRight
@@ -81,6 +83,7 @@ FocusScope {
         Text {
             width: parent.width
             text: root.stopText
+            horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodyMedium
             color: "#ef5350"
             elide: Text.ElideRight

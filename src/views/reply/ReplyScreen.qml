@@ -48,10 +48,13 @@ BackgroundWidget {
                 id: heading
                 anchors.left: parent.left
                 anchors.right: parent.right
+                // Margins, unlike the header's own x offset, change sides right to left.
+                anchors.leftMargin: 40
+                anchors.rightMargin: 10
                 title: qsTrId("catch_up")
                 topSpace: 20
                 bottomSpace: 15
-                leftSpace: 50
+                leftSpace: 10
             }
 
             LoadingWidget {
@@ -316,6 +319,7 @@ BackgroundWidget {
                 text: controller.channelName
                 font: AppFonts.titleLarge
                 color: Theme.textFaint
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
 
@@ -352,6 +356,7 @@ BackgroundWidget {
                     }
                 }
                 Row {
+                    anchors.left: parent.left
                     spacing: 8
                     Text {
                         text: controller.detail.startText ?? ""
@@ -386,6 +391,7 @@ BackgroundWidget {
                     text: controller.detail.description ?? ""
                     font: AppFonts.bodyMedium
                     color: Theme.textSecondary
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
