@@ -8,7 +8,9 @@
 # Usage: scripts/soak-channels.sh
 # Environment: NORVANE_BUILD_DIR (the normal build, for the demo panel; default build/),
 #   NORVANE_ASAN_BUILD_DIR (default build-asan/), SWITCHES, INTERVAL_MS (default 600), CHANNELS
-#   (demo panel stream ids, default 1-24), GROWTH_LIMIT_KIB.
+#   (demo panel stream ids, default 1-24), GROWTH_LIMIT_KIB, ASAN_EXTRA_OPTIONS (added to ASAN_OPTIONS,
+#   e.g. fast_unwind_on_malloc=0 for whole allocation stacks through libraries built without frame
+#   pointers).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NORVANE_BUILD_DIR:-$root/build}
@@ -68,7 +70,7 @@ done
 log="$work/soak.log"
 started=$(date +%s)
 status=0
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0" \
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
 LSAN_OPTIONS="suppressions=$root/scripts/soak/lsan.supp:print_suppressions=0" \
 QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x720x24" "$asan/bench/norvane-soak" \
