@@ -10,6 +10,7 @@
 
 #include "AppTestEnv.h"
 #include "repositories/XmltvGuideService.h"
+#include "shared/utils/AppConstants.h"
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
