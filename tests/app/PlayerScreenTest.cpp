@@ -83,7 +83,7 @@ TEST_F(PlayerScreenTest, AMovieIsMarkedWatchedOnlyOnceItReallyPlays) {
   EXPECT_FALSE(stored("watched-movies").split(QLatin1Char(',')).contains(QStringLiteral("309")));
   const auto requests = media().requestsTo(QStringLiteral("/movie/u/p/302.mp4"));
   ASSERT_FALSE(requests.isEmpty());
-  EXPECT_EQ(requests.first().header(QStringLiteral("User-Agent")), QStringLiteral("NorvaneTestAgent/1.0"));
+  EXPECT_EQ(requests.first().header("User-Agent"), QStringLiteral("NorvaneTestAgent/1.0"));
 }
 
 TEST_F(PlayerScreenTest, ResumePromptOffersTheSavedPositionOncePerItem) {
