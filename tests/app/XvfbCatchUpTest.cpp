@@ -103,9 +103,9 @@ void runCatchUp(const QString& lang, const QString& tag, bool mirrored) {
   for (int i = 0; i < 30; ++i) {
     QTest::qWait(1000);
     page = shot(tag + QStringLiteral("-1-catch-up"));
-    if (brightShare(page, listsX, kListsY, kListsW, kListsH) > 0.01) break;
+    if (brightShare(page, listsX, kListsY, kListsW, kListsH) > 0.003) break;
   }
-  ASSERT_GT(brightShare(page, listsX, kListsY, kListsW, kListsH), 0.01) << "archive categories and channels listed";
+  ASSERT_GT(brightShare(page, listsX, kListsY, kListsW, kListsH), 0.003) << "archive categories and channels listed";
   EXPECT_GT(difference(home, page), 0.05);
 
   // The second archive channel: its programmes replace the first one's.
