@@ -94,14 +94,22 @@ QString PlayerRepository::continueWatchingKey(const QString& entry) {
 }
 
 QStringList PlayerRepository::readList(const QString& key) const {
-  const QString text = m_storage.getStringData(key);
-  return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+  return readList(m_storage.dataStore(), key);
 }
 
 bool PlayerRepository::writeList(const QString& key, const QStringList& list) {
+  return writeList(m_storage.dataStore(), key, list);
+}
+
+QStringList PlayerRepository::readList(const std::shared_ptr<KvStore>& store, const QString& key) const {
+  const QString text = m_storage.getStringData(store, key);
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+}
+
+bool PlayerRepository::writeList(const std::shared_ptr<KvStore>& store, const QString& key, const QStringList& list) {
   // False when the playlist store did not take the list (not open, or closed under us); a list it
   // took reaches the disk in the background, and a failure there is undone and told to the user.
-  return m_storage.saveListData(key, list);
+  return m_storage.saveStringData(store, key, list.join(QLatin1Char(',')));
 }
 
 bool PlayerRepository::watched(ContentsType type, const QString& id) {
@@ -125,9 +133,14 @@ bool PlayerRepository::liked(ContentsType type, const QString& id) {
 }
 
 bool PlayerRepository::saveToContinueWatching(ContentsType type, const QString& key, double fraction) {
-  if (!m_storage.dataStore()) return false;
+  return saveToContinueWatching(m_storage.dataStore(), type, key, fraction);
+}
+
+bool PlayerRepository::saveToContinueWatching(const std::shared_ptr<KvStore>& store, ContentsType type,
+                                              const QString& key, double fraction) {
+  if (!store) return false;
   const QString listKey = type == ContentsType::episod ? kContinueEpisods : kContinueMovies;
-  QStringList list = readList(listKey);
+  QStringList list = readList(store, listKey);
   for (qsizetype i = 0; i < list.size(); ++i) {
     if (continueWatchingKey(list.at(i)) == key) {
       list.removeAt(i);
@@ -135,19 +148,23 @@ bool PlayerRepository::saveToContinueWatching(ContentsType type, const QString& 
     }
   }
   list.prepend(key + QLatin1Char('-') + QString::number(fraction, 'f', 2));
-  return writeList(listKey, list);
+  return writeList(store, listKey, list);
 }
 
 bool PlayerRepository::removeFromContinueWatching(const QString& id) {
-  if (!m_storage.dataStore()) return false;
-  QStringList list = readList(kContinueMovies);
+  return removeFromContinueWatching(m_storage.dataStore(), id);
+}
+
+bool PlayerRepository::removeFromContinueWatching(const std::shared_ptr<KvStore>& store, const QString& id) {
+  if (!store) return false;
+  QStringList list = readList(store, kContinueMovies);
   for (qsizetype i = 0; i < list.size(); ++i) {
     if (continueWatchingKey(list.at(i)) == id) {
       list.removeAt(i);
       break;
     }
   }
-  return writeList(kContinueMovies, list);
+  return writeList(store, kContinueMovies, list);
 }
 
 namespace {

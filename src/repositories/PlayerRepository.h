@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/media/MediaTrack.h"
 #include "shared/utils/ContentsType.h"
 
+class KvStore;
 class MediaPlayer;
 class PageContext;
 class StorageRepository;
@@ -50,6 +52,11 @@ class PlayerRepository {
   bool saveToContinueWatching(ContentsType type, const QString& key, double fraction);
   // Drops the entry of movie `id` from the movie list.
   bool removeFromContinueWatching(const QString& id);
+  // The same two on a given playlist store instead of the selected one: a player that closes after
+  // another playlist was selected saves into the playlist its item came from.
+  bool saveToContinueWatching(const std::shared_ptr<KvStore>& store, ContentsType type, const QString& key,
+                              double fraction);
+  bool removeFromContinueWatching(const std::shared_ptr<KvStore>& store, const QString& id);
 
   // Player commands of the control bar, on the volume scale 0-200. The volume steps do not bound the
   // value themselves: the control bar only steps up below 200 and down above 0.
@@ -85,6 +92,8 @@ class PlayerRepository {
                    const char* titleKey, const char* emptyKey, std::function<void(const MediaTrack&)> onChoose);
   QStringList readList(const QString& key) const;
   bool writeList(const QString& key, const QStringList& list);
+  QStringList readList(const std::shared_ptr<KvStore>& store, const QString& key) const;
+  bool writeList(const std::shared_ptr<KvStore>& store, const QString& key, const QStringList& list);
 
   UtilRepository& m_util;
   StorageRepository& m_storage;

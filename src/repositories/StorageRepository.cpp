@@ -155,7 +155,12 @@ QString StorageRepository::getStringData(const std::shared_ptr<KvStore>& store, 
 }
 
 bool StorageRepository::saveStringData(const QString& key, const QString& value) {
-  return save(m_dataStore, "playlist", key, KvValue::text(value));
+  return saveStringData(m_dataStore, key, value);
+}
+
+bool StorageRepository::saveStringData(const std::shared_ptr<KvStore>& store, const QString& key,
+                                       const QString& value) {
+  return save(store, "playlist", key, KvValue::text(value));
 }
 
 QStringList StorageRepository::getListData(const QString& key) const {

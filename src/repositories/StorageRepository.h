@@ -70,6 +70,7 @@ class StorageRepository {
   // selected one: for work that belongs to the playlist it started for while another one may be
   // selected meanwhile (a catalogue load).
   QString getStringData(const std::shared_ptr<KvStore>& store, const QString& key) const;
+  bool saveStringData(const std::shared_ptr<KvStore>& store, const QString& key, const QString& value);
   QStringList getWatchedContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
   QStringList getFavoriteContents(const std::shared_ptr<KvStore>& store, ContentsType type) const;
   QStringList getLockedCategories(const std::shared_ptr<KvStore>& store, ContentsType type) const;

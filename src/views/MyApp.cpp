@@ -201,5 +201,7 @@ bool MyApp::openExternalUrl(const QUrl& url) {
 }
 
 void MyApp::exitApp(int code) {
-  if (m_exit) m_exit(code);
+  QPointer<MyApp> self(this);
+  emit exiting(code);
+  if (self && m_exit) m_exit(code);
 }

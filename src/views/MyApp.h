@@ -108,6 +108,9 @@ class MyApp : public QObject, public PageContext {
   void languageChanged();
   // The device's MAC address and device key have been set (the process-wide values).
   void deviceIdsUpdated();
+  // The program is about to end on request (the window's exit confirmation, an update): pages save
+  // what they hold while the stores are open.
+  void exiting(int code);
 
  private:
   void applyLanguage(const QString& code);

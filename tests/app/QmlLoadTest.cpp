@@ -12,6 +12,7 @@
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
+#include "platform/media/VideoView.h"
 #include "support/TestServers.h"
 #include "views/MyApp.h"
 
@@ -78,6 +79,8 @@ class QmlLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_env.ready());
+    // The players' pages draw with the media module the program registers at start-up.
+    VideoView::registerQmlTypes();
     // The splash screen starts the authentication: point it at a backend that is not there.
     globals().apiUrl = testutil::TestServer::closedUrl() + QStringLiteral("/api/");
   }

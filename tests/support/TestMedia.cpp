@@ -28,6 +28,8 @@ Recipe recipe(Clip clip) {
       return {"tracks-30s.mkv", "matroska", {30000, 640, 360}};
     case Clip::shortMp4:
       return {"clip-3s.mp4", "mp4", {3000, 320, 180}};
+    case Clip::longMp4:
+      return {"clip-90s.mp4", "mp4", {90000, 160, 90}};
   }
   return {"", "", {0, 0, 0}};
 }
@@ -85,7 +87,8 @@ QStringList arguments(Clip clip, const ClipInfo& info, const QString& work, cons
          << QStringLiteral("-metadata:s:s:0") << QStringLiteral("language=eng")          //
          << QStringLiteral("-metadata:s:s:0") << QStringLiteral("title=English");
   }
-  if (clip == Clip::mp4 || clip == Clip::shortMp4) args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
+  if (clip == Clip::mp4 || clip == Clip::shortMp4 || clip == Clip::longMp4)
+    args << QStringLiteral("-movflags") << QStringLiteral("+faststart");
   args << QStringLiteral("-f") << QString::fromLatin1(recipe(clip).format) << output;
   return args;
 }

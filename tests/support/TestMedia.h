@@ -13,6 +13,7 @@ enum class Clip {
   mkvTracks,  // Matroska, 640x360, 30 s: audio "eng" ("English Stereo") and "fra" ("Francais"),
               // subtitle "eng" ("English") showing kSubtitleText for the whole clip
   shortMp4,   // MP4, H.264 + AAC, 320x180, 3 s (for the end of an item)
+  longMp4,    // MP4, H.264 + AAC, 160x90, 90 s (a position with more than 30 s left after 10 s played)
 };
 
 inline constexpr const char* kSubtitleText = "NORVANE SUBTITLE";

@@ -1,0 +1,539 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Norvane
+
+// Catch-up: recorded past programmes of channels that keep an archive. In the home screen's body it
+// lists archive categories and channels beside the programme panel; given `channelId` (the live TV
+// page's "EPG" button) it shows that channel's programme panel alone, with a back button.
+BackgroundWidget {
+    id: page
+    objectName: "replyScreen"
+
+    property string channelId: ""
+    property var home: null
+    readonly property bool single: controller.singleChannel
+    // The arrow toward the next column: the columns swap sides in right-to-left languages.
+    readonly property int forwardKey: LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
+    readonly property int backwardKey: LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left
+
+    showTitleBar: single
+    showBackground: false
+
+    ReplyScreenController {
+        id: controller
+        objectName: "replyController"
+        app: MyApp
+        channelId: page.channelId
+        onCategoryChosen: index => {
+            channelList.positionViewAtBeginning()
+            categoryList.currentIndex = index
+            categoryList.forceActiveFocus()
+        }
+    }
+
+    // Browser form: the heading and the two columns on one half, the programme panel on the other.
+    Item {
+        id: browser
+        anchors.fill: parent
+        visible: !page.single
+
+        Item {
+            id: listsHalf
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: parent.width / 2
+
+            HeaderView {
+                id: heading
+                anchors.left: parent.left
+                anchors.right: parent.right
+                // Margins, unlike the header's own x offset, change sides right to left.
+                anchors.leftMargin: 40
+                anchors.rightMargin: 10
+                title: qsTrId("catch_up")
+                topSpace: 20
+                bottomSpace: 15
+                leftSpace: 10
+            }
+
+            LoadingWidget {
+                anchors.centerIn: parent
+                visible: controller.contentLoading
+                size: 60
+            }
+
+            ListView {
+                id: categoryList
+                objectName: "replyCategories"
+                anchors.left: parent.left
+                anchors.top: heading.bottom
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 10
+                width: (parent.width - 30) * 2 / 5
+                visible: !controller.contentLoading && count > 0
+                clip: true
+                focus: !page.single
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                model: controller.categories
+                currentIndex: controller.selectedCategoryIndex
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: Rectangle {
+                    id: categoryRow
+                    required property int index
+                    required property string title
+                    required property int channelCount
+                    readonly property bool selected: index === controller.selectedCategoryIndex
+                    width: ListView.view.width
+                    height: 50
+                    radius: 4
+                    color: (selected && controller.categoryHighlighted) || hover.containsMouse
+                           || (ListView.isCurrentItem && categoryList.activeFocus) ? Theme.hoverFill : "transparent"
+                    Text {
+                        anchors.left: parent.left
+                        anchors.right: count.left
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: categoryRow.title
+                        font: categoryRow.selected ? AppFonts.titleMedium : AppFonts.bodyLarge
+                        color: categoryRow.selected ? Theme.textPrimary : Theme.textSecondary
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        id: count
+                        anchors.right: bar.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: categoryRow.channelCount
+                        font: AppFonts.bodyMedium
+                        color: categoryRow.selected ? Theme.textPrimary : Theme.textSecondary
+                    }
+                    Rectangle {
+                        id: bar
+                        anchors.right: parent.right
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: categoryRow.selected ? 4 : 0
+                        height: 20
+                        radius: 2
+                        color: Theme.amber
+                    }
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: controller.selectCategory(categoryRow.index)
+                    }
+                }
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        controller.selectCategory(currentIndex)
+                        event.accepted = true
+                    } else if (event.key === page.forwardKey && channelList.count > 0) {
+                        channelList.forceActiveFocus()
+                        event.accepted = true
+                    }
+                }
+            }
+
+            ListView {
+                id: channelList
+                objectName: "replyChannels"
+                anchors.left: categoryList.right
+                anchors.right: parent.right
+                anchors.top: heading.bottom
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                visible: !controller.contentLoading && categoryList.count > 0
+                clip: true
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                model: controller.channels
+                currentIndex: controller.selectedChannelIndex
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: Rectangle {
+                    id: channelRow
+                    required property int index
+                    required property int number
+                    required property string title
+                    required property string icon
+                    required property bool liked
+                    readonly property bool playing: index === controller.selectedChannelIndex
+                    width: ListView.view.width
+                    height: 50
+                    radius: 4
+                    color: channelHover.containsMouse || (ListView.isCurrentItem && channelList.activeFocus)
+                           ? Theme.hoverFill : "transparent"
+                    border.width: playing ? 1 : 0
+                    border.color: Theme.amber
+                    Row {
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        spacing: 10
+                        Text {
+                            width: 34
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: channelRow.number
+                            font: AppFonts.bodyMedium
+                            color: Theme.textSecondary
+                        }
+                        Image {
+                            width: 25
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: channelRow.icon.length > 0 && status !== Image.Error
+                                    ? channelRow.icon : Theme.image("assets/images/logo.png")
+                            sourceSize: Qt.size(50, 40)
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                        }
+                        Text {
+                            width: parent.width - 34 - 25 - 30 - (channelRow.playing ? 30 : 0)
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: channelRow.title
+                            font: channelRow.playing ? AppFonts.titleMedium : AppFonts.bodyLarge
+                            color: channelRow.playing ? Theme.amber : Theme.textPrimary
+                            elide: Text.ElideRight
+                        }
+                        Image {
+                            visible: channelRow.playing
+                            width: 22
+                            height: 22
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: Theme.image("assets/images/live_stream.png")
+                            sourceSize: Qt.size(44, 44)
+                        }
+                    }
+                    MouseArea {
+                        id: channelHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: controller.selectChannel(channelRow.index)
+                    }
+                }
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        controller.selectChannel(currentIndex)
+                        event.accepted = true
+                    } else if (event.key === page.backwardKey) {
+                        categoryList.forceActiveFocus()
+                        event.accepted = true
+                    } else if (event.key === page.forwardKey) {
+                        event.accepted = browserPanel.takeFocus()
+                    }
+                }
+            }
+        }
+
+        ProgramPanel {
+            id: browserPanel
+            anchors.left: listsHalf.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 20
+            visible: controller.channels.count > 0
+            columns: 3
+            onLeave: channelList.forceActiveFocus()
+        }
+    }
+
+    // Single-channel form: a back button over the channel's programme panel.
+    Item {
+        anchors.fill: parent
+        visible: page.single
+
+        Row {
+            id: backRow
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 20
+            spacing: 12
+            BackBtn {
+                id: backButton
+                objectName: "replyBack"
+                anchors.verticalCenter: parent.verticalCenter
+                onPressed: controller.goBack()
+                KeyNavigation.down: singlePanel
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Back"
+                font: AppFonts.titleLarge
+                color: Theme.textPrimary
+            }
+            HeaderView {
+                anchors.verticalCenter: parent.verticalCenter
+                title: qsTrId("epg")
+                leftSpace: 30
+            }
+        }
+
+        ProgramPanel {
+            id: singlePanel
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: backRow.bottom
+            anchors.bottom: parent.bottom
+            anchors.margins: 20
+            visible: page.single
+            columns: 5
+            onLeave: backButton.forceActiveFocus()
+        }
+    }
+
+    // The chosen channel's name, the selected programme's detail, the day tabs and the cards.
+    component ProgramPanel: FocusScope {
+        id: panel
+        property int columns: 3
+        signal leave()
+
+        // Gives the keyboard to the cards (or the day tabs); false when there is nothing to take it.
+        function takeFocus() {
+            if (grid.count > 0) {
+                grid.forceActiveFocus()
+                return true
+            }
+            if (dayTabs.count > 0) {
+                dayTabs.forceActiveFocus()
+                return true
+            }
+            return false
+        }
+
+        Column {
+            id: top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            spacing: 10
+
+            Text {
+                width: parent.width
+                text: controller.channelName
+                font: AppFonts.titleLarge
+                color: Theme.textFaint
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+            }
+
+            Column {
+                width: parent.width
+                spacing: 8
+                visible: controller.programs.count > 0
+
+                // One line that fades out toward its end rather than being cut.
+                Item {
+                    width: parent.width
+                    height: 34
+                    clip: true
+                    layer.enabled: detailTitle.implicitWidth > width
+                    layer.effect: OpacityMask {
+                        maskSource: LinearGradient {
+                            width: panel.width
+                            height: 34
+                            start: Qt.point(page.LayoutMirroring.enabled ? width : 0, 0)
+                            end: Qt.point(page.LayoutMirroring.enabled ? 0 : width, 0)
+                            gradient: Gradient {
+                                GradientStop { position: 0.8; color: "white" }
+                                GradientStop { position: 1.0; color: "transparent" }
+                            }
+                        }
+                    }
+                    Text {
+                        id: detailTitle
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: controller.detail.title ?? ""
+                        font: AppFonts.headlineMedium
+                        color: Theme.textPrimary
+                    }
+                }
+                Row {
+                    anchors.left: parent.left
+                    spacing: 8
+                    Text {
+                        text: controller.detail.startText ?? ""
+                        font: AppFonts.bodyLarge
+                        color: "#4caf50"
+                    }
+                    Text {
+                        text: "-"
+                        font: AppFonts.bodyLarge
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        text: controller.detail.stopText ?? ""
+                        font: AppFonts.bodyLarge
+                        color: "#ef5350"
+                    }
+                    Image {
+                        width: 18
+                        height: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: Theme.image("assets/images/timmer.png")
+                        sourceSize: Qt.size(36, 36)
+                    }
+                    Text {
+                        text: controller.detail.durationText ?? ""
+                        font: AppFonts.bodyLarge
+                        color: Theme.textSecondary
+                    }
+                }
+                Text {
+                    width: parent.width
+                    text: controller.detail.description ?? ""
+                    font: AppFonts.bodyMedium
+                    color: Theme.textSecondary
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        LoadingWidget {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: top.bottom
+            anchors.topMargin: 60
+            visible: controller.loading && controller.hasChannel
+            size: 60
+        }
+
+        ListView {
+            id: dayTabs
+            objectName: "replyDays"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: top.bottom
+            anchors.topMargin: 15
+            height: 44
+            visible: !controller.loading && count > 0
+            orientation: ListView.Horizontal
+            clip: true
+            spacing: 6
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            model: controller.days
+            currentIndex: controller.selectedDay
+            onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
+            delegate: Item {
+                id: dayTab
+                required property int index
+                required property string modelData
+                readonly property bool selected: index === controller.selectedDay
+                width: dayText.implicitWidth + 30
+                height: 44
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: dayArea.containsMouse || (dayTabs.activeFocus && dayTab.selected) ? Theme.hoverFill
+                                                                                             : "transparent"
+                }
+                Text {
+                    id: dayText
+                    anchors.centerIn: parent
+                    text: dayTab.modelData
+                    font: AppFonts.titleMedium
+                    color: dayTab.selected ? Theme.textPrimary : Theme.textFaint
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - 16
+                    height: 3
+                    visible: dayTab.selected
+                    color: Theme.amber
+                }
+                MouseArea {
+                    id: dayArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: controller.selectDay(dayTab.index)
+                }
+            }
+            Keys.onPressed: event => {
+                const next = LayoutMirroring.enabled ? Qt.Key_Left : Qt.Key_Right
+                const previous = LayoutMirroring.enabled ? Qt.Key_Right : Qt.Key_Left
+                if (event.key === next && controller.selectedDay + 1 < count) {
+                    controller.selectDay(controller.selectedDay + 1)
+                } else if (event.key === previous && controller.selectedDay > 0) {
+                    controller.selectDay(controller.selectedDay - 1)
+                } else if (event.key === previous) {
+                    panel.leave()
+                } else if (event.key === Qt.Key_Down && grid.count > 0) {
+                    grid.forceActiveFocus()
+                } else if (event.key === Qt.Key_Up && page.single) {
+                    panel.leave()
+                } else {
+                    return
+                }
+                event.accepted = true
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "replyPrograms"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: dayTabs.bottom
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 15
+            visible: !controller.loading && dayTabs.count > 0
+            clip: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            cellWidth: Math.floor(width / panel.columns)
+            cellHeight: 165
+            model: controller.programs
+            currentIndex: Math.max(0, controller.selectedProgram)
+            boundsBehavior: Flickable.StopAtBounds
+            onCurrentIndexChanged: if (activeFocus) controller.hoverProgram(currentIndex)
+            delegate: Item {
+                id: cell
+                required property int index
+                required property string title
+                required property string startText
+                required property string stopText
+                required property string durationText
+                width: grid.cellWidth
+                height: grid.cellHeight
+                ReplyProgramItem {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    title: cell.title
+                    startText: cell.startText
+                    stopText: cell.stopText
+                    durationText: cell.durationText
+                    selected: cell.index === controller.selectedProgram
+                    focus: cell.GridView.isCurrentItem
+                    onEntered: {
+                        controller.hoverProgram(cell.index)
+                        grid.currentIndex = cell.index
+                    }
+                    onClicked: controller.chooseProgram(cell.index)
+                }
+            }
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Up && currentIndex < panel.columns) {
+                    dayTabs.forceActiveFocus()
+                    event.accepted = true
+                } else if (event.key === page.backwardKey && currentIndex % panel.columns === 0) {
+                    panel.leave()
+                    event.accepted = true
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: controller.start()
+}
