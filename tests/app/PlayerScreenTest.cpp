@@ -83,7 +83,7 @@ TEST_F(PlayerScreenTest, AMovieIsMarkedWatchedOnlyOnceItReallyPlays) {
   EXPECT_FALSE(stored("watched-movies").split(QLatin1Char(',')).contains(QStringLiteral("309")));
   const auto requests = media().requestsTo(QStringLiteral("/movie/u/p/302.mp4"));
   ASSERT_FALSE(requests.isEmpty());
-  EXPECT_EQ(requests.first().header(QStringLiteral("User-Agent")), QStringLiteral("NorvaneTestAgent/1.0"));
+  EXPECT_EQ(requests.first().header("User-Agent"), QByteArray("NorvaneTestAgent/1.0"));
 }
 
 TEST_F(PlayerScreenTest, ResumePromptOffersTheSavedPositionOncePerItem) {
@@ -260,4 +260,16 @@ TEST_F(PlayerScreenTest, EveryWayOfClosingSavesIntoThePlaylistOfTheItem) {
     KvEngine::init(m_env.folder());
     ASSERT_TRUE(testutil::await(m_env.storage().initCoreStorage()));
   }
+}
+
+// An episode that plays to its end starts the next one of its season (a 3-second first episode).
+TEST_F(PlayerScreenTest, AnEpisodeThatEndsStartsTheNextOfItsSeason) {
+  MyApp& app = loadApp();
+  loadSeries(app);
+  auto page = open(app, "episod", "e11");
+  ASSERT_TRUE(testutil::waitUntil([&] { return page->itemId() == QStringLiteral("e12"); }, std::chrono::seconds(30)));
+  EXPECT_EQ(page->player()->medias().first().url, url(QStringLiteral("/series/u/p/e12.mp4")));
+  ASSERT_TRUE(waitPlaying(*page->player()));
+  EXPECT_TRUE(stored("watched-episods").split(QLatin1Char(',')).contains(QStringLiteral("77-e11")));
+  EXPECT_EQ(stored("continue-watch-episods"), QString()) << "3 s played: no position to keep";
 }

@@ -100,6 +100,9 @@ class PlayerScreenController : public QObject {
 
   // Saves (or clears) the continue-watching entry of the item now playing from the player's position.
   Q_INVOKABLE void saveProgress();
+  // The item played to its end (not a dropped connection): a movie leaves continue watching, an
+  // episode moves on to the next of its season unless the player loops.
+  Q_INVOKABLE void itemEnded();
 
  signals:
   void appChanged();
@@ -126,6 +129,7 @@ class PlayerScreenController : public QObject {
   bool needsPin(const Item& item) const;
   void onPosition();
   void onPlaying();
+  void onCompleted(bool completed);
   void close();
   // The playlist store the page started with, while it is still the selected one.
   bool storeIsCurrent() const;
