@@ -48,6 +48,12 @@ class XvfbPlayers : public PlayerPagesTest {
     m_rootApp = m_engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
     ASSERT_NE(m_rootApp, nullptr);
     m_rootApp->setExitFunction([](int) {});
+    // The splash screen finds no backend here and ends in the no-connection view: once it shows, it
+    // is closed and the home screen stands under the players, as after a normal start.
+    ASSERT_TRUE(testutil::waitUntil([&] { return m_rootApp->dialogs()->topKind() == QStringLiteral("NoConnectView"); },
+                                    std::chrono::seconds(30)));
+    for (int id = 1; id < 64; ++id) m_rootApp->dialogs()->close(id);
+    m_rootApp->navigator()->replaceAll(QStringLiteral("HomeScreen"));
     m_rootApp->contentBloc()->loadContents();
     ASSERT_TRUE(
         testutil::waitUntil([&] { return m_rootApp->contentBloc()->state().status() == ContentProcessStatus::LOADED; },

@@ -77,6 +77,9 @@ FocusScope {
         }
     }
 
+    // Pushed on the page stack: the keys come here once the page is on show.
+    StackView.onActivated: root.forceActiveFocus()
+
     Component.onCompleted: {
         if (root.player)
             controller.player = root.player

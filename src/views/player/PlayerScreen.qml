@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Norvane
 import Norvane.Media
@@ -56,6 +57,9 @@ BackgroundWidget {
             }
         }
     }
+
+    // Pushed on the page stack: the keys come here once the page is on show.
+    StackView.onActivated: area.forceActiveFocus()
 
     Component.onCompleted: {
         controller.start()
