@@ -3,12 +3,15 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+#include "platform/media/MediaTrack.h"
 #include "shared/utils/ContentsType.h"
 
 class KvStore;
 class MediaPlayer;
+class PageContext;
 class StorageRepository;
 class UtilRepository;
 struct ProgramModel;
@@ -64,10 +67,29 @@ class PlayerRepository {
   // Ten seconds back, or to the start when fewer than ten seconds have played.
   void seekPreview(MediaPlayer& player) const;
 
+  // Track choosers of the control bar (PlayerRepositoryTracks.cpp): the player's subtitle or audio
+  // tracks in a dialog, or a toast when there is nothing to choose; `onChoose` gets the track the
+  // user confirmed (nothing when OK is pressed without a checked row, or the dialog is cancelled).
+  void setSubtitle(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
+  void setAutioTrack(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
+  // The dialog's rows, in the player's order: "no" and "auto", and every track with a language or
+  // a title.
+  static QList<MediaTrack> trackChoices(const QList<MediaTrack>& tracks);
+  // Whether there is anything to choose: a track other than "no" and "auto".
+  static bool hasRealTrack(const QList<MediaTrack>& tracks);
+  // Position of `current` among `choices`, -1 when it is not one of them.
+  static int preselectedTrack(const QList<MediaTrack>& choices, const MediaTrack& current);
+  // The row text, in capitals: "OFF", "AUTO", the title, else the language, else "UNKNOWN".
+  static QString trackRowText(const MediaTrack& track);
+  // 250 plus 50 a row, at most 600.
+  static qreal trackDialogHeight(int rows);
+
   // The key of a continue-watching entry: its text before the first "-".
   static QString continueWatchingKey(const QString& entry);
 
  private:
+  void chooseTrack(PageContext& context, const QList<MediaTrack>& tracks, const MediaTrack& current,
+                   const char* titleKey, const char* emptyKey, std::function<void(const MediaTrack&)> onChoose);
   QStringList readList(const QString& key) const;
   bool writeList(const QString& key, const QStringList& list);
   QStringList readList(const std::shared_ptr<KvStore>& store, const QString& key) const;

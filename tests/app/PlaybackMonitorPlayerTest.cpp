@@ -145,17 +145,20 @@ TEST_F(PlaybackMonitorPlayer, StreamThatStallsIsReopenedThreeTimes) {
   EXPECT_EQ(ended.count(), 0) << "a dropped connection is not the end of the stream";
 }
 
-// A stream that stops sending after a few seconds but keeps its connection: mpv buffers, so the
-// spinner shows for the buffering budget and then the no-signal picture.
-TEST_F(PlaybackMonitorPlayer, StreamThatHangsAfterPlayingEndsInNoSignal) {
+// A stream that stops sending after a few seconds but keeps its connection: mpv buffers and would
+// wait for ever. The monitor re-opens it (each re-open plays its first seconds again), three times,
+// and then lets the buffering run out into the no-signal picture.
+TEST_F(PlaybackMonitorPlayer, StreamThatHangsAfterPlayingIsReopenedThenEndsInNoSignal) {
+  const auto requestsBefore = server().requestsTo(QStringLiteral("/stall-middle.ts")).size();
   monitor.setLive(true);
   play(url(QStringLiteral("/stall-middle.ts")));
   ASSERT_TRUE(waitUntil([&] { return monitor.status() == PlayerStatus::playing; }, 15s));
   ASSERT_TRUE(waitUntil([&] { return monitor.status() != PlayerStatus::playing; }, 15s));
   EXPECT_TRUE(monitor.spinnerShown());
-  ASSERT_TRUE(waitUntil([&] { return monitor.status() == PlayerStatus::error; }, 15s));
+  ASSERT_TRUE(waitUntil([&] { return monitor.status() == PlayerStatus::error; }, 60s)) << "re-opens " << reopens;
+  EXPECT_EQ(reopens, playback::kRetryLimit);
   EXPECT_TRUE(monitor.noSignalShown());
-  EXPECT_EQ(reopens, 0);
+  EXPECT_EQ(server().requestsTo(QStringLiteral("/stall-middle.ts")).size() - requestsBefore, 1 + playback::kRetryLimit);
 }
 
 // A movie that plays to its end ends there: held, not re-opened, no error.

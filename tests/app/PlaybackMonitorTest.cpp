@@ -143,6 +143,41 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"notFinishingAtStart", in(playing, {0, 0}, playingMedia(999, 20000)), out(playing, {0, 0})}),
     [](const ::testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
 
+// A stream that played and then buffers (its source stopped sending, the connection stays) is
+// re-opened after kStallReopenTicks, within a budget of its own; before the first picture, and once
+// that budget is spent, buffering runs its full course to the error.
+TEST(PlaybackMonitorRules, StallAfterPlayingIsReopenedWithinItsOwnBudget) {
+  struct Case {
+    const char* name;
+    bool hasPlayed;
+    int stallReopens;
+    MonitorCounters counters;
+    PlayerSample player;
+    MonitorVerdict expected;
+  };
+  MonitorVerdict reopen = out(buffering, {0, 0}, true);
+  reopen.stallReopen = true;
+  MonitorVerdict reopenKeepsRetries = out(buffering, {2, 0}, true);
+  reopenKeepsRetries.stallReopen = true;
+  const Case cases[] = {
+      {"playedNinthTick", true, 0, {0, 9}, loading(), out(buffering, {0, 10})},
+      {"playedTenthTickReopens", true, 0, {0, 10}, loading(), reopen},
+      {"playedLastReopen", true, playback::kRetryLimit - 1, {0, 10}, loading(), reopen},
+      {"reopenLeavesStopRetriesAlone", true, 0, {2, 10}, loading(), reopenKeepsRetries},
+      {"budgetSpentKeepsCounting", true, playback::kRetryLimit, {0, 10}, loading(), out(buffering, {0, 11})},
+      {"budgetSpentEndsInError", true, playback::kRetryLimit, {0, 21}, loading(), out(error, {0, 21})},
+      {"slowStartIsNoStall", false, 0, {0, 10}, loading(), out(buffering, {0, 11})},
+      {"playingWithoutMediaAfterPlaying", true, 0, {0, 10}, playingWithoutMedia(0), reopen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MonitorInput input = in(buffering, c.counters, c.player, false, true);
+    input.hasPlayed = c.hasPlayed;
+    input.stallReopens = c.stallReopens;
+    EXPECT_EQ(playback::tick(input), c.expected);
+  }
+}
+
 TEST(PlaybackMonitorRules, BufferingNotificationShowsTheSpinnerUnlessHeld) {
   EXPECT_EQ(playback::onBufferingStarted(in(none, {}, loading())), buffering);
   EXPECT_EQ(playback::onBufferingStarted(in(error, {0, 21}, loading())), buffering);

@@ -163,6 +163,10 @@ QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
   publish(state().withStatus(Status::SEARCH));
   co_await QCoro::sleepFor(kSearchPause);
   if (!self) co_return;
+  // A search typed during the pause has already published SEARCHED; the search text does not count
+  // in the state's equality, so this text would not be published at all (the filter would keep the
+  // earlier text while the field shows this one). An intermediate status publishes it.
+  if (state().status() == Status::SEARCHED) publish(state().withStatus(Status::SEARCH));
   publish(state().withStatus(Status::SEARCHED).withSecondSearchTitle(event.title));
 }
 

@@ -34,7 +34,12 @@ MonitorVerdict tick(const MonitorInput& input) {
 
   MonitorCounters& counters = verdict.counters;
   auto bufferingStep = [&] {
-    if (counters.bufferingTicks < kBufferingTickLimit) {
+    if (input.hasPlayed && counters.bufferingTicks >= kStallReopenTicks && input.stallReopens < kRetryLimit) {
+      counters.bufferingTicks = 0;
+      verdict.status = PlayerStatus::buffering;
+      verdict.retry = true;
+      verdict.stallReopen = true;
+    } else if (counters.bufferingTicks < kBufferingTickLimit) {
       ++counters.bufferingTicks;
       verdict.status = PlayerStatus::buffering;
     } else {
@@ -141,6 +146,9 @@ void PlaybackMonitor::attach(PlaybackSource* source) {
   m_connections.clear();
   m_source = source;
   m_url = source ? source->openedUrl() : QString();
+  m_hasPlayed = false;
+  m_stallReopens = 0;
+  m_playingTicks = 0;
   setRetryRequested(false);
   publish(PlayerStatus::none, {});
   if (!source) {
@@ -199,6 +207,8 @@ playback::MonitorInput PlaybackMonitor::input() const {
   input.counters = m_counters;
   input.held = held();
   input.live = m_live;
+  input.hasPlayed = m_hasPlayed;
+  input.stallReopens = m_stallReopens;
   if (m_source) input.player = m_source->sample();
   return input;
 }
@@ -210,6 +220,13 @@ void PlaybackMonitor::tick() {
     return;
   }
   const playback::MonitorVerdict verdict = playback::tick(input());
+  if (!held() && verdict.status == PlayerStatus::playing) {
+    m_hasPlayed = true;
+    if (++m_playingTicks >= playback::kSteadyPlayTicks) m_stallReopens = 0;
+  } else if (!held()) {
+    m_playingTicks = 0;
+  }
+  if (verdict.stallReopen) ++m_stallReopens;
   publish(verdict.status, verdict.counters);
   // A listener may destroy the monitor (a host leaving on retry or at the end).
   QPointer<PlaybackMonitor> alive(this);
@@ -238,6 +255,9 @@ void PlaybackMonitor::onOpened() {
   if (url == m_url) return;
   // Another item: its own counters, nothing shown yet, and not paused (pausing belongs to an item).
   m_url = url;
+  m_hasPlayed = false;
+  m_stallReopens = 0;
+  m_playingTicks = 0;
   setPaused(false);
   publish(PlayerStatus::none, {});
 }

@@ -22,6 +22,14 @@ namespace playback {
 inline constexpr int kBufferingTickLimit = 21;
 // Re-open requests made for a stream that stopped before it is given up.
 inline constexpr int kRetryLimit = 3;
+// A stream that has played and then buffers this many ticks in a row is re-opened (within the same
+// retry budget): a live source that keeps its connection open but stops sending never ends on its
+// own, and opening it again is what brings it back. Before the first picture the full buffering
+// budget applies (a slow start is not a stall).
+inline constexpr int kStallReopenTicks = 10;
+// Such re-opens have a budget of their own, since each one plays again for a moment (which clears
+// the counters above): kRetryLimit of them, given back after this many ticks of steady playing.
+inline constexpr int kSteadyPlayTicks = 30;
 // A player that reports playing with a shorter duration has no real media yet.
 inline constexpr qint64 kNoMediaDurationMs = 101;
 // The error state of an item shorter than this (nothing loaded) shows the no-signal picture; a movie
@@ -62,14 +70,19 @@ struct MonitorInput {
   // A live channel has no end: every end of file is a stall.
   bool live = false;
   PlayerSample player;
+  // The item has shown real playing since it was opened (a re-open of the same item keeps it).
+  bool hasPlayed = false;
+  // Re-opens made for stalls since the item last played steadily.
+  int stallReopens = 0;
 };
 
 struct MonitorVerdict {
   PlayerStatus status = PlayerStatus::none;
   MonitorCounters counters;
-  bool retry = false;      // ask the host to open the stream again
-  bool ended = false;      // the item played to its end: hold the player and let the host move on
-  bool finishing = false;  // a few seconds from the end, not yet at it (continue watching drops a movie)
+  bool retry = false;        // ask the host to open the stream again
+  bool ended = false;        // the item played to its end: hold the player and let the host move on
+  bool finishing = false;    // a few seconds from the end, not yet at it (continue watching drops a movie)
+  bool stallReopen = false;  // the retry is for a stream that stopped sending after it played
   bool operator==(const MonitorVerdict&) const = default;
 };
 
@@ -225,4 +238,7 @@ class PlaybackMonitor : public QObject {
   bool m_active = true;
   bool m_live = false;
   bool m_retryRequested = false;
+  bool m_hasPlayed = false;
+  int m_stallReopens = 0;
+  int m_playingTicks = 0;
 };

@@ -1,0 +1,618 @@
+#include "views/player/PlayerControlBarController.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "blocs/localization/AppLocalizations.h"
+#include "repositories/PlayerRepository.h"
+#include "repositories/StorageRepository.h"
+#include "repositories/UtilRepository.h"
+#include "shared/config/Globals.h"
+#include "shared/config/ServiceRegistry.h"
+#include "views/MyApp.h"
+#include "views/WindowShell.h"
+
+namespace controlbar {
+
+KeyAction keyAction(int key, bool pictureMode, double volume) {
+  switch (key) {
+    case Qt::Key_Escape:
+      return pictureMode ? KeyAction::ignored : KeyAction::back;
+    case Qt::Key_Space:
+      return KeyAction::playPause;
+    case Qt::Key_Right:
+      return KeyAction::seekForward;
+    case Qt::Key_Left:
+      return KeyAction::seekBack;
+    case Qt::Key_Up:
+      return volume < MediaPlayer::maxVolume ? KeyAction::volumeUp : KeyAction::ignored;
+    case Qt::Key_Down:
+      return volume > 0 ? KeyAction::volumeDown : KeyAction::ignored;
+    default:
+      return KeyAction::none;
+  }
+}
+
+QPoint cornerPosition(int corner, QSize size, const QRect& available) {
+  const int left = available.left();
+  const int top = available.top();
+  const int right = available.left() + available.width() - size.width();
+  const int bottom = available.top() + available.height() - size.height();
+  switch (corner) {
+    case 1:
+      return {right, top};
+    case 2:
+      return {left, top};
+    case 3:
+      return {left, bottom};
+    default:
+      return {right, bottom};
+  }
+}
+
+double boundedSubtitleSize(double size) {
+  if (!(size >= kMinSubtitleSize)) return kMinSubtitleSize;  // also NaN
+  return std::min(size, kMaxSubtitleSize);
+}
+
+QString realText(double value) {
+  QString text = QString::number(value, 'g', 15);
+  if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'))) text += QStringLiteral(".0");
+  return text;
+}
+
+namespace {
+
+bool times(const ProgramModel& program, qint64& start, qint64& stop) {
+  bool startOk = false, stopOk = false;
+  start = program.startTimestamp.trimmed().toLongLong(&startOk);
+  stop = program.stopTimestamp.trimmed().toLongLong(&stopOk);
+  return startOk && stopOk;
+}
+
+}  // namespace
+
+bool onAir(const ProgramModel& program, qint64 nowSecs) {
+  qint64 start = 0, stop = 0;
+  return times(program, start, stop) && start < nowSecs && nowSecs < stop;
+}
+
+double elapsedShare(const ProgramModel& program, qint64 nowSecs) {
+  qint64 start = 0, stop = 0;
+  if (!times(program, start, stop) || !(start < nowSecs && nowSecs < stop)) return -1;
+  return double(nowSecs - start) / double(stop - start);
+}
+
+ProgramPair liveProgrammes(const QList<ProgramPtr>& window, qint64 nowSecs) {
+  for (qsizetype i = 0; i < window.size(); ++i) {
+    if (window[i] && onAir(*window[i], nowSecs)) return {window[i], i + 1 < window.size() ? window[i + 1] : nullptr};
+  }
+  return {nullptr, window.size() > 1 ? window[1] : nullptr};
+}
+
+ProgramPair catchUpProgrammes(const QList<ProgramPtr>& programs, int index) {
+  if (index < 0 || index >= programs.size()) return {};
+  return {programs[index], index + 1 < programs.size() ? programs[index + 1] : nullptr};
+}
+
+}  // namespace controlbar
+
+using controlbar::KeyAction;
+
+PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObject(parent) {
+  m_hideTimer.setSingleShot(true);
+  m_hideTimer.setInterval(controlbar::kHideDelayMs);
+  connect(&m_hideTimer, &QTimer::timeout, this, [this] { setControlsVisible(false); });
+  // The clock of the programme lines: what is on the air moves with the time.
+  m_clock.setInterval(1000);
+  connect(&m_clock, &QTimer::timeout, this, [this] {
+    updateProgrammes();
+    updateVideoSize();
+  });
+  connect(&m_monitor, &PlaybackMonitor::pausedChanged, this, &PlayerControlBarController::pausedChanged);
+  connect(&m_monitor, &PlaybackMonitor::retry, this, &PlayerControlBarController::retryRequested);
+  connect(&m_monitor, &PlaybackMonitor::ended, this, &PlayerControlBarController::onEnded);
+  connect(&m_monitor, &PlaybackMonitor::finishing, this, &PlayerControlBarController::onFinishing);
+  connect(&m_monitor, &PlaybackMonitor::activeChanged, this, &PlayerControlBarController::activeChanged);
+}
+
+PlayerControlBarController::~PlayerControlBarController() {
+  for (const auto& connection : m_playerConnections) disconnect(connection);
+}
+
+UtilRepository* PlayerControlBarController::util() const {
+  auto& registry = ServiceRegistry::instance();
+  return registry.isRegistered<UtilRepository>() ? &registry.get<UtilRepository>() : nullptr;
+}
+
+PlayerRepository* PlayerControlBarController::repository() const {
+  auto& registry = ServiceRegistry::instance();
+  return registry.isRegistered<PlayerRepository>() ? &registry.get<PlayerRepository>() : nullptr;
+}
+
+StorageRepository* PlayerControlBarController::storage() const {
+  auto& registry = ServiceRegistry::instance();
+  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
+}
+
+void PlayerControlBarController::setApp(MyApp* app) {
+  if (app == m_app) return;
+  m_app = app;
+  emit appChanged();
+  if (m_started) markWatched();
+}
+
+void PlayerControlBarController::setPlayer(MediaPlayer* player) {
+  if (player == m_player) return;
+  for (const auto& connection : m_playerConnections) disconnect(connection);
+  m_playerConnections.clear();
+  m_player = player;
+  m_monitor.setPlayer(player);
+  if (player) {
+    m_playerConnections = {
+        connect(player, &MediaPlayer::positionChanged, this, &PlayerControlBarController::timesChanged),
+        connect(player, &MediaPlayer::durationChanged, this, &PlayerControlBarController::timesChanged),
+        connect(player, &MediaPlayer::volumeChanged, this, &PlayerControlBarController::volumeChanged),
+        connect(player, &MediaPlayer::videoSizeChanged, this, &PlayerControlBarController::updateVideoSize),
+    };
+  }
+  updateVideoSize();
+  emit playerChanged();
+  emit timesChanged();
+  emit volumeChanged();
+}
+
+void PlayerControlBarController::setContentType(const QString& type) {
+  ContentsType value = ContentsType::none;
+  for (ContentsType t : {ContentsType::movie, ContentsType::episod, ContentsType::channel, ContentsType::program})
+    if (contentsTypeName(t) == type) value = t;
+  if (value == m_type) return;
+  m_type = value;
+  m_monitor.setLive(value == ContentsType::channel);
+  updateProgrammes();
+  emit contentChanged();
+  if (m_started) markWatched();
+}
+
+void PlayerControlBarController::setContent(const QVariant& content) {
+  if (content == m_content) return;
+  m_content = content;
+  updateProgrammes();
+  emit contentChanged();
+  if (m_started) markWatched();
+}
+
+void PlayerControlBarController::setHideControls(bool hide) {
+  if (hide == m_hideControls) return;
+  const bool shown = barsShown();
+  m_hideControls = hide;
+  emit hideControlsChanged();
+  if (shown != barsShown()) emit barsShownChanged();
+}
+
+void PlayerControlBarController::setActive(bool active) {
+  m_monitor.setActive(active);
+}
+
+void PlayerControlBarController::setWindow(QQuickWindow* window) {
+  if (window == m_window) return;
+  m_window = window;
+  emit windowChanged();
+}
+
+void PlayerControlBarController::setHideDelay(int ms) {
+  ms = std::max(1, ms);
+  if (ms == m_hideTimer.interval()) return;
+  m_hideTimer.setInterval(ms);
+  emit hideDelayChanged();
+}
+
+void PlayerControlBarController::setSidePanelOpen(bool open) {
+  if (open == m_sidePanelOpen) return;
+  m_sidePanelOpen = open;
+  emit sidePanelOpenChanged();
+}
+
+QString PlayerControlBarController::contentId() const {
+  if (m_content.userType() == qMetaTypeId<ContentRef>()) return m_content.value<ContentRef>().id();
+  if (m_content.userType() == qMetaTypeId<EpisodRef>()) return m_content.value<EpisodRef>().id();
+  if (m_content.userType() == qMetaTypeId<ChannelRef>()) return m_content.value<ChannelRef>().id();
+  return {};
+}
+
+QString PlayerControlBarController::itemKey() const {
+  if (m_type == ContentsType::episod && m_content.userType() == qMetaTypeId<EpisodRef>()) {
+    const EpisodRef episod = m_content.value<EpisodRef>();
+    return episod.valid() ? episod.seriesId() + QLatin1Char('-') + episod.id() : QString();
+  }
+  if (m_type == ContentsType::movie) return contentId();
+  return {};
+}
+
+QString PlayerControlBarController::title() const {
+  if (m_type == ContentsType::movie && m_content.userType() == qMetaTypeId<ContentRef>())
+    return m_content.value<ContentRef>().title();
+  if (m_type == ContentsType::episod && m_content.userType() == qMetaTypeId<EpisodRef>())
+    return m_content.value<EpisodRef>().title();
+  return {};
+}
+
+QString PlayerControlBarController::channelName() const {
+  return m_content.userType() == qMetaTypeId<ChannelRef>() ? m_content.value<ChannelRef>().title() : QString();
+}
+
+QString PlayerControlBarController::channelIcon() const {
+  return m_content.userType() == qMetaTypeId<ChannelRef>() ? m_content.value<ChannelRef>().icon() : QString();
+}
+
+void PlayerControlBarController::start() {
+  if (m_started) return;
+  m_started = true;
+  if (PlayerRepository* player = repository()) {
+    m_subtitleSize = std::max(controlbar::kMinSubtitleSize, player->getSubtitleSize());
+    m_corner = player->getPicturePostion();
+    if (m_corner < 0 || m_corner > 3) m_corner = 0;
+    emit subtitleSizeChanged();
+    emit cornerChanged();
+  }
+  markWatched();
+  m_clock.start();
+}
+
+void PlayerControlBarController::markWatched() {
+  // An item counts as watched as soon as it is opened, before its first frame. Channels and
+  // programmes are marked by their pages.
+  const QString key = itemKey();
+  if (key.isEmpty() || key == m_watchedKey || !m_app) return;
+  if (m_type == ContentsType::movie) {
+    if (ContentBloc* bloc = m_app->contentBloc()) bloc->watched(ContentsType::movie, key);
+  } else if (m_type == ContentsType::episod) {
+    if (EpisodsBloc* bloc = m_app->episodsBloc()) bloc->watched(key);
+  }
+  m_watchedKey = key;
+}
+
+bool PlayerControlBarController::handleKey(int key) {
+  const KeyAction action = controlbar::keyAction(key, m_pictureMode, volume());
+  switch (action) {
+    case KeyAction::none:
+      return false;
+    case KeyAction::ignored:
+      return true;
+    case KeyAction::back:
+      goBack();
+      return true;
+    case KeyAction::playPause:
+      playOrPause();
+      return true;
+    case KeyAction::seekForward:
+      seekForward();
+      return true;
+    case KeyAction::seekBack:
+      seekBack();
+      return true;
+    case KeyAction::volumeUp:
+      volumeUp();
+      return true;
+    case KeyAction::volumeDown:
+      volumeDown();
+      return true;
+  }
+  return false;
+}
+
+void PlayerControlBarController::playOrPause() {
+  if (m_player) m_player->playOrPause();
+  m_monitor.setPaused(!m_monitor.paused());
+}
+
+void PlayerControlBarController::volumeUp() {
+  if (!m_player || m_player->volume() >= MediaPlayer::maxVolume) return;
+  if (PlayerRepository* player = repository()) player->volumUp(*m_player);
+}
+
+void PlayerControlBarController::volumeDown() {
+  if (!m_player || m_player->volume() <= 0) return;
+  if (PlayerRepository* player = repository()) player->volumDown(*m_player);
+}
+
+void PlayerControlBarController::setVolumeFraction(double fraction) {
+  if (m_player) m_player->setVolume(std::clamp(fraction, 0.0, 1.0) * MediaPlayer::maxVolume);
+}
+
+void PlayerControlBarController::seekForward() {
+  if (!m_player) return;
+  if (PlayerRepository* player = repository()) player->seekForward(*m_player);
+}
+
+void PlayerControlBarController::seekBack() {
+  if (!m_player) return;
+  if (PlayerRepository* player = repository()) player->seekPreview(*m_player);
+}
+
+void PlayerControlBarController::seekTo(double fraction) {
+  if (!m_player || m_player->duration() <= 0) return;
+  m_player->seek(qint64(std::clamp(fraction, 0.0, 1.0) * double(m_player->duration())));
+}
+
+bool PlayerControlBarController::fullScreen() const {
+  return m_window && m_window->visibility() == QWindow::FullScreen;
+}
+
+void PlayerControlBarController::toggleFullScreen() {
+  if (!m_window) return;
+  if (fullScreen()) {
+    m_window->showNormal();
+    WindowShell::maximize(m_window);
+  } else {
+    m_window->showFullScreen();
+  }
+}
+
+void PlayerControlBarController::goBack() {
+  if (fullScreen()) {
+    toggleFullScreen();
+    return;
+  }
+  if (m_type == ContentsType::channel) {
+    goBackAction();
+    return;
+  }
+  UtilRepository* utilities = util();
+  if (!utilities || !m_app) {
+    goBackAction();
+    return;
+  }
+  QPointer<PlayerControlBarController> self(this);
+  utilities->showYesNoAlertDialog(
+      *m_app,
+      [self] {
+        if (self) self->goBackAction();
+      },
+      AppLocalizations::text(QStringLiteral("playback_description")),
+      AppLocalizations::text(QStringLiteral("stop_playback")), 250);
+}
+
+void PlayerControlBarController::goBackAction() {
+  if (m_aspect == 1 && m_window) {
+    m_window->resize(controlbar::kWindowSize);
+    if (QScreen* screen = m_window->screen()) {
+      const QRect available = screen->availableGeometry();
+      m_window->setPosition(available.center() -
+                            QPoint(controlbar::kWindowSize.width() / 2, controlbar::kWindowSize.height() / 2));
+    }
+  }
+  if (m_player) m_player->setRate(1.0);
+  m_monitor.resetCounters();
+  globals().retryCount = 0;
+  globals().bufferingTicks = 0;
+  emit backRequested();
+}
+
+void PlayerControlBarController::skipTo(bool next, int episodIndex) {
+  m_monitor.setPaused(false);
+  m_monitor.resetCounters();
+  globals().retryCount = 0;
+  globals().bufferingTicks = 0;
+  emit skipRequested(next, episodIndex);
+}
+
+void PlayerControlBarController::onEnded() {
+  if (m_type == ContentsType::channel) return;
+  if (m_type == ContentsType::movie && m_app && m_app->contentBloc())
+    m_app->contentBloc()->removeFromContinueMovies(contentId());
+  // The monitor holds the player now (paused); an episode moves on unless it loops.
+  if (m_type == ContentsType::episod && !m_loop) skipTo(true, -1);
+}
+
+void PlayerControlBarController::onFinishing() {
+  if (m_type == ContentsType::movie && m_app && m_app->contentBloc())
+    m_app->contentBloc()->removeFromContinueMovies(contentId());
+}
+
+void PlayerControlBarController::setControlsVisible(bool visible) {
+  if (visible == m_controlsVisible) return;
+  const bool shown = barsShown();
+  m_controlsVisible = visible;
+  emit controlsVisibleChanged();
+  if (shown != barsShown()) emit barsShownChanged();
+}
+
+void PlayerControlBarController::pointerMoved() {
+  if (m_hideControls) return;
+  // Movement while shown does not restart the delay: the controls go 7 s after they came.
+  if (m_controlsVisible) return;
+  setControlsVisible(true);
+  m_hideTimer.start();
+}
+
+void PlayerControlBarController::pointerLeft() {
+  m_hideTimer.stop();
+  setControlsVisible(false);
+}
+
+void PlayerControlBarController::setPictureMode(bool on) {
+  if (on == m_pictureMode) return;
+  const bool shown = barsShown();
+  m_pictureMode = on;
+  applyPictureWindow(on);
+  emit pictureModeChanged();
+  if (shown != barsShown()) emit barsShownChanged();
+  emit pictureModeRequested(on);
+}
+
+void PlayerControlBarController::applyPictureWindow(bool on) {
+  QQuickWindow* window = m_window;
+  if (!window) return;
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  if (on) {
+    if (window->visibility() == QWindow::FullScreen || window->visibility() == QWindow::Maximized) window->showNormal();
+    window->setMinimumSize(controlbar::kPictureMinimum);
+    window->resize(controlbar::kPictureSize);
+    window->setPosition(controlbar::cornerPosition(m_corner, controlbar::kPictureSize, available));
+    window->setMaximumSize(controlbar::kPictureMaximum);
+    window->setFlag(Qt::WindowStaysOnTopHint, true);
+    window->show();
+  } else {
+    window->setFlag(Qt::WindowStaysOnTopHint, false);
+    window->setMinimumSize(controlbar::kWindowSize);
+    window->resize(controlbar::kWindowSize);
+    window->setPosition(available.center() -
+                        QPoint(controlbar::kWindowSize.width() / 2, controlbar::kWindowSize.height() / 2));
+    window->setMaximumSize(UtilRepository::getDisplaySize().expandedTo(controlbar::kWindowSize));
+    window->show();
+    WindowShell::maximize(window);
+  }
+}
+
+void PlayerControlBarController::toggleLoop() {
+  if (m_player) m_player->setLoop(m_loop ? MediaPlayer::LoopMode::none : MediaPlayer::LoopMode::single);
+  m_loop = !m_loop;
+  emit loopChanged();
+}
+
+void PlayerControlBarController::choosePlaySpeed(double speed) {
+  setSidePanelOpen(false);
+  if (speed == m_playSpeed) return;
+  m_playSpeed = speed;
+  if (m_player) m_player->setRate(speed);
+  emit playSpeedChanged();
+}
+
+void PlayerControlBarController::chooseCorner(int code) {
+  setSidePanelOpen(false);
+  if (code == m_corner) return;
+  m_corner = code;
+  if (StorageRepository* store = storage()) store->saveCoreData(QStringLiteral("pip-position"), QString::number(code));
+  emit cornerChanged();
+}
+
+void PlayerControlBarController::changeSubtitleSize(double size) {
+  const double bounded = controlbar::boundedSubtitleSize(size);
+  if (bounded == m_subtitleSize) return;
+  m_subtitleSize = bounded;
+  if (StorageRepository* store = storage())
+    store->saveCoreData(QStringLiteral("subtitle-size"), controlbar::realText(bounded));
+  emit subtitleSizeChanged();
+  emit subtitleSizeSelected(bounded);
+}
+
+void PlayerControlBarController::chooseAspect(int aspect) {
+  setSidePanelOpen(false);
+  if (aspect == m_aspect || (aspect != 0 && aspect != 1)) return;
+  m_aspect = aspect;
+  emit aspectChanged();
+  emit aspectSelected(aspect == 1);
+}
+
+void PlayerControlBarController::chooseAudioTrack() {
+  PlayerRepository* player = repository();
+  if (!player || !m_player || !m_app) return;
+  QPointer<MediaPlayer> media(m_player);
+  player->setAutioTrack(*m_app, *m_player, [media](const MediaTrack& track) {
+    if (media) media->setAudioTrack(track.id);
+  });
+}
+
+void PlayerControlBarController::chooseSubtitleTrack() {
+  PlayerRepository* player = repository();
+  if (!player || !m_player || !m_app) return;
+  QPointer<MediaPlayer> media(m_player);
+  player->setSubtitle(*m_app, *m_player, [media](const MediaTrack& track) {
+    if (media) media->setSubtitleTrack(track.id);
+  });
+}
+
+void PlayerControlBarController::selectEpisod() {
+  if (m_type != ContentsType::episod) return;
+  emit episodListRequested();
+}
+
+void PlayerControlBarController::episodAnswered(int index) {
+  emit episodListClosed();
+  if (index >= 0) skipTo(true, index);
+}
+
+void PlayerControlBarController::updateVideoSize() {
+  QString text;
+  if (m_player && m_player->width() > 0 && m_player->height() > 0)
+    text = QStringLiteral("%1 x %2").arg(m_player->width()).arg(m_player->height());
+  if (text == m_videoSizeText) return;
+  m_videoSizeText = text;
+  emit videoSizeTextChanged();
+}
+
+QString PlayerControlBarController::positionText() const {
+  return UtilRepository::getTimeStrFromSeconds(m_player ? m_player->position() / 1000 : 0);
+}
+
+QString PlayerControlBarController::durationText() const {
+  return UtilRepository::getTimeStrFromSeconds(m_player ? m_player->duration() / 1000 : 0);
+}
+
+void PlayerControlBarController::updateProgrammes() {
+  controlbar::ProgramPair pair;
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  if (m_type == ContentsType::channel && m_content.userType() == qMetaTypeId<ChannelRef>()) {
+    const ChannelPtr channel = m_content.value<ChannelRef>().record;
+    // The channels page fills the channel's guide window; it is read again on every refresh.
+    if (channel) pair = controlbar::liveProgrammes(channel->programs, now);
+    m_programChannel = channel;
+  } else if (m_type == ContentsType::program && m_app && m_app->contentBloc()) {
+    const ContentState& state = m_app->contentBloc()->state();
+    if (state.programs()) pair = controlbar::catchUpProgrammes(*state.programs(), state.selectedProgramIndex());
+  }
+  if (pair.current == m_current && pair.next == m_next && m_type != ContentsType::channel) return;
+  m_current = pair.current;
+  m_next = pair.next;
+  emit programmesChanged();
+}
+
+QVariant PlayerControlBarController::currentProgram() const {
+  return m_current ? QVariant::fromValue(ProgramRef{m_current}) : QVariant();
+}
+
+QVariant PlayerControlBarController::nextProgram() const {
+  return m_next ? QVariant::fromValue(ProgramRef{m_next}) : QVariant();
+}
+
+namespace {
+
+QString lineOf(const ProgramPtr& program, UtilRepository* util) {
+  if (!program) return {};
+  const QString start = util ? util->getProgramTime(program->startTimestamp) : QString();
+  return start + QStringLiteral("   ") + UtilRepository::decodeBase64(program->title);
+}
+
+}  // namespace
+
+QString PlayerControlBarController::currentProgramText() const {
+  return lineOf(m_current, util());
+}
+
+QString PlayerControlBarController::nextProgramText() const {
+  return lineOf(m_next, util());
+}
+
+bool PlayerControlBarController::currentOnAir() const {
+  return m_current && controlbar::onAir(*m_current, QDateTime::currentSecsSinceEpoch());
+}
+
+double PlayerControlBarController::programShare() const {
+  return m_current ? controlbar::elapsedShare(*m_current, QDateTime::currentSecsSinceEpoch()) : -1;
+}
+
+QString PlayerControlBarController::programStartText() const {
+  UtilRepository* utilities = util();
+  return m_current && utilities ? utilities->getProgramTime(m_current->startTimestamp) : QString();
+}
+
+QString PlayerControlBarController::programStopText() const {
+  UtilRepository* utilities = util();
+  return m_current && utilities ? utilities->getProgramTime(m_current->stopTimestamp) : QString();
+}

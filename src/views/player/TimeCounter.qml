@@ -1,0 +1,15 @@
+import QtQuick
+import Norvane
+
+// The clock of the player's top bar, in the user's time format, redrawn every ten seconds.
+Text {
+    id: root
+
+    TimeCounterClock {
+        id: clock
+    }
+
+    text: clock.text
+    font: AppFonts.titleMedium
+    color: Theme.textPrimary
+}

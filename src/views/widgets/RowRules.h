@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QHash>
+#include <QJSValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "blocs/content/ContentState.h"
+#include "views/widgets/RecordRefs.h"
+
+class ContentBloc;
+class MyApp;
+
+// What the row controls (category, channel and guide rows) show and check, kept out of the QML:
+// the names of the pseudo-categories, the per-category counts, the guide line texts and the
+// parental check that stands before a row's action.
+namespace rows {
+
+// Text key of a pseudo-category's name; empty for a category of the catalogue (it shows its title).
+QString categoryLabelKey(const QString& categoryId);
+
+// Items of one kind per category row, counted in one pass over the catalogue.
+struct CategoryCounts {
+  int all = 0;
+  int watched = 0;
+  int inProgress = 0;
+  int liked = 0;
+  QHash<QString, int> byCategory;
+  int count(const QString& categoryId) const;
+};
+// `contentsType` is the page's kind ("movie", "series", "channel"); any other counts nothing.
+// With `archiveOnly` only channels with an archive count.
+CategoryCounts countCategories(const ContentState& state, const QString& contentsType, bool archiveOnly);
+
+// The guide line: start " - " end in the user's time format, then the decoded title.
+QString programLine(const ProgramModel& program, const QString& startText, const QString& stopText);
+
+// Whether a channel row asks for the PIN before its action. Inside an adult category the user
+// already gave it when choosing the category; otherwise the channel's own category and name decide.
+bool channelNeedsPin(const QList<CategoryPtr>& categories, const CategoryModel* shownCategory,
+                     const ChannelModel& channel);
+
+}  // namespace rows
+
+// The rules above for QML, with the counts cached per catalogue state.
+class RowRules : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  // Changes whenever the counts may have changed; the rows read it in their count binding.
+  Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+
+ public:
+  using QObject::QObject;
+
+  int revision() const { return m_revision; }
+
+  Q_INVOKABLE static QString categoryLabelKey(const QString& categoryId) { return rows::categoryLabelKey(categoryId); }
+  Q_INVOKABLE int categoryCount(MyApp* app, const QString& categoryId, const QString& contentsType, bool archiveOnly);
+  Q_INVOKABLE static QString programLine(const ProgramRef& program);
+  // The catch-up mark on channel rows is a user setting.
+  Q_INVOKABLE static bool showArchiveIcon();
+  // The action of a row, after the PIN prompt when the row needs one (the prompt calls it only
+  // after the right PIN). `action` is called with no arguments.
+  Q_INVOKABLE void chooseCategory(MyApp* app, const CategoryRef& category, const QJSValue& action);
+  Q_INVOKABLE void chooseChannel(MyApp* app, const ChannelRef& channel, const CategoryRef& shownCategory,
+                                 const QJSValue& action);
+
+ signals:
+  void revisionChanged();
+
+ private:
+  void watch(ContentBloc* bloc);
+  void invalidate();
+  static void call(QJSValue action);
+
+  QPointer<ContentBloc> m_bloc;
+  QMetaObject::Connection m_blocConnection;
+  QHash<QString, rows::CategoryCounts> m_counts;  // by kind and archive flag
+  int m_revision = 0;
+};

@@ -1,0 +1,65 @@
+#include "views/widgets/SearchViewController.h"
+
+#include "blocs/content/ContentBloc.h"
+#include "blocs/episods/EpisodsBloc.h"
+#include "views/MyApp.h"
+
+SearchViewController::SearchViewController(QObject* parent) : QObject(parent) {}
+
+void SearchViewController::setApp(MyApp* app) {
+  if (app == m_app) return;
+  m_app = app;
+  emit appChanged();
+}
+
+void SearchViewController::setContentType(const QString& type) {
+  if (type == m_contentType) return;
+  m_contentType = type;
+  emit contentTypeChanged();
+}
+
+void SearchViewController::setCallbackMode(bool on) {
+  if (on == m_callbackMode) return;
+  m_callbackMode = on;
+  emit callbackModeChanged();
+}
+
+void SearchViewController::setInitialText(const QString& text) {
+  if (text == m_initialText) return;
+  m_initialText = text;
+  emit initialTextChanged();
+}
+
+bool SearchViewController::servesEpisodes() const {
+  return m_contentType == QStringLiteral("episod");
+}
+
+ContentBloc* SearchViewController::contentBloc() const {
+  return m_app ? m_app->contentBloc() : nullptr;
+}
+
+EpisodsBloc* SearchViewController::episodsBloc() const {
+  return m_app ? m_app->episodsBloc() : nullptr;
+}
+
+QString SearchViewController::startText() const {
+  if (m_callbackMode) return m_initialText;
+  if (servesEpisodes()) {
+    EpisodsBloc* bloc = episodsBloc();
+    return bloc ? bloc->state().searchTitle() : QString();
+  }
+  ContentBloc* bloc = contentBloc();
+  return bloc ? bloc->state().secondSearchTitle() : QString();
+}
+
+void SearchViewController::edited(const QString& text) {
+  if (m_callbackMode) {
+    emit callbackRequested(text);
+    return;
+  }
+  if (servesEpisodes()) {
+    if (EpisodsBloc* bloc = episodsBloc()) bloc->searchTitle(text);
+    return;
+  }
+  if (ContentBloc* bloc = contentBloc()) bloc->searchTitle(text);
+}

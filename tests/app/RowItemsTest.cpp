@@ -1,0 +1,243 @@
+// The shared rows: category names and counts, the channel row's parental check, the guide line.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include "AppTestEnv.h"
+#include "QmlHost.h"
+#include "blocs/content/ContentBloc.h"
+#include "support/TestServers.h"
+#include "views/widgets/RowRules.h"
+
+using apptest::QmlHost;
+using testutil::waitUntil;
+
+namespace {
+
+ChannelPtr channel(const QString& id, const QString& title, const QString& category, bool archived = false,
+                   bool liked = false, bool watched = false) {
+  auto record = std::make_shared<ChannelModel>();
+  record->id = id;
+  record->title = title;
+  record->categoryId = category;
+  record->tvArchived = archived;
+  record->liked = liked;
+  record->watched = watched;
+  return record;
+}
+
+ContentPtr movie(const QString& id, const QString& category, double progress, bool liked = false) {
+  auto record = std::make_shared<ContentModel>();
+  record->id = id;
+  record->title = id;
+  record->categoryId = category;
+  record->progress = progress;
+  record->liked = liked;
+  return record;
+}
+
+// A small live catalogue: two panel categories, one of them adult, as an M3U playlist gives it.
+const QByteArray kPlaylist =
+    "#EXTM3U\n"
+    "#EXTINF:-1 tvg-id=\"n1\" group-title=\"News\",World News\n"
+    "http://127.0.0.1:9/n1.ts\n"
+    "#EXTINF:-1 tvg-id=\"x1\" group-title=\"XXX Night\",Late Movie\n"
+    "http://127.0.0.1:9/x1.ts\n"
+    "#EXTINF:-1 tvg-id=\"n2\" group-title=\"News\",Adult Swim Rerun\n"
+    "http://127.0.0.1:9/n2.ts\n";
+
+}  // namespace
+
+TEST(RowRulesTest, CategoryCountsFollowTheRowAndThePageKind) {
+  const ContentState state =
+      ContentState()
+          .withChannels({channel("c1", "One", "10", true, true, false), channel("c2", "Two", "10", false, false, true),
+                         channel("c3", "Three", "20", true, false, true)})
+          .withMovies({movie("m1", "5", 0.4, true), movie("m2", "5", 0.0), movie("m3", "6", 0.9)})
+          .withSeries({movie("s1", "7", 0.0)});
+  struct Case {
+    const char* type;
+    bool archiveOnly;
+    const char* category;
+    int count;
+  };
+  const Case cases[] = {
+      {"channel", false, "all", 3},
+      {"channel", false, "recent", 2},
+      {"channel", false, "favorites", 1},
+      {"channel", false, "10", 2},
+      {"channel", false, "20", 1},
+      {"channel", false, "99", 0},
+      {"channel", false, "continue-watching", 0},
+      {"channel", true, "all", 2},
+      {"channel", true, "10", 1},
+      {"channel", true, "recent", 1},
+      {"movie", false, "all", 3},
+      {"movie", false, "continue-watching", 2},
+      {"movie", false, "favorites", 1},
+      {"movie", false, "5", 2},
+      {"movie", true, "all", 0},
+      {"series", false, "all", 1},
+      {"series", false, "7", 1},
+      {"program", false, "all", 0},
+      {"episod", false, "10", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + (c.archiveOnly ? " archive " : " ") + c.category);
+    EXPECT_EQ(
+        rows::countCategories(state, QString::fromLatin1(c.type), c.archiveOnly).count(QString::fromLatin1(c.category)),
+        c.count);
+  }
+}
+
+TEST(RowRulesTest, ChannelRowsAskForThePinOutsideTheAdultCategoryOnly) {
+  const QList<CategoryPtr> categories{CategoryModel::make("all", "ALL"), CategoryModel::make("1", "News"),
+                                      CategoryModel::make("2", "XXX Night")};
+  const CategoryPtr all = categories[0], news = categories[1], adult = categories[2];
+  struct Case {
+    const char* what;
+    CategoryPtr shown;
+    ChannelPtr channel;
+    bool pin;
+  };
+  const Case cases[] = {
+      {"plain channel in all", all, channel("a", "World News", "1"), false},
+      {"adult category's channel from all", all, channel("b", "Late Movie", "2"), true},
+      {"adult category's channel inside it", adult, channel("b", "Late Movie", "2"), false},
+      {"adult name in a plain category", news, channel("c", "adult swim", "1"), true},
+      {"adult name without a category", nullptr, channel("d", "PORN 24", "missing"), true},
+      {"plain name without a category", all, channel("e", "Weather", "missing"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(rows::channelNeedsPin(categories, c.shown.get(), *c.channel), c.pin);
+  }
+}
+
+TEST(RowRulesTest, GuideLineInTheUsersTimeFormatWithTheDecodedTitle) {
+  apptest::AppEnv env;
+  ASSERT_TRUE(env.ready());
+  auto program = std::make_shared<ProgramModel>();
+  const QDateTime start(QDate(2026, 3, 4), QTime(13, 5));
+  program->startTimestamp = QString::number(start.toSecsSinceEpoch());
+  program->stopTimestamp = QString::number(start.addSecs(50 * 60).toSecsSinceEpoch());
+  program->title = QString::fromLatin1(QByteArray("Évening News").toBase64());
+  const ProgramRef ref{program};
+
+  env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+  EXPECT_EQ(RowRules::programLine(ref), QStringLiteral("13:05 - 13:55 Évening News"));
+  env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("12-hour"));
+  EXPECT_EQ(RowRules::programLine(ref), QStringLiteral("01:05 PM - 01:55 PM Évening News"));
+  EXPECT_EQ(RowRules::programLine(ProgramRef{}), QString());
+
+  program->title = QStringLiteral("%%%");  // not base64: the times stay, the title is what decodes
+  program->stopTimestamp = QStringLiteral("soon");
+  EXPECT_TRUE(RowRules::programLine(ref).startsWith(QStringLiteral("01:05 PM - ")));
+}
+
+class RowItemsQmlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_env.ready());
+    ASSERT_TRUE(testutil::await(m_env.storage().initDataStroage(QStringLiteral("rows"))));
+  }
+  // Loads the small playlist into the program's own content holder.
+  void loadCatalogue(MyApp* app) {
+    const QString url = m_m3u.host(QStringLiteral("/rows.m3u"), kPlaylist);
+    app->contentBloc()->loadContents(url);
+    ASSERT_TRUE(waitUntil([&] {
+      return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
+             !app->contentBloc()->state().channels().isEmpty();
+    }));
+  }
+  CategoryPtr category(MyApp* app, const QString& title) {
+    for (const CategoryPtr& c : app->contentBloc()->state().channelCategories())
+      if (c->title == title) return c;
+    return nullptr;
+  }
+  ChannelPtr channelNamed(MyApp* app, const QString& title) {
+    for (const ChannelPtr& c : app->contentBloc()->state().channels())
+      if (c->title == title) return c;
+    return nullptr;
+  }
+
+  apptest::AppEnv m_env;
+  testutil::M3uTestServer m_m3u;
+};
+
+TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
+  QmlHost host;
+  MyApp* app = host.app();
+  loadCatalogue(app);
+  struct Case {
+    QString categoryTitle;
+    QString label;
+    int count;
+  };
+  // The loaders title "all" as "ALL" and "favorites" as "Favorites"; the row shows the page texts.
+  const QList<Case> cases{{QStringLiteral("ALL"), QStringLiteral("All"), 3},
+                          {QStringLiteral("Favorites"), QStringLiteral("Favorite"), 0},
+                          {QStringLiteral("Recently Viewed"), QStringLiteral("Recently Viewed"), 0},
+                          {QStringLiteral("News"), QStringLiteral("News"), 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.categoryTitle.toStdString());
+    const CategoryPtr record = category(app, c.categoryTitle);
+    ASSERT_NE(record, nullptr);
+    QQuickItem* row = host.create(QStringLiteral("views/widgets/CategoryItem"),
+                                  {{QStringLiteral("category"), QVariant::fromValue(CategoryRef{record})},
+                                   {QStringLiteral("contentsType"), QStringLiteral("channel")}});
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->property("label").toString(), c.label);
+    EXPECT_EQ(row->property("count").toInt(), c.count);
+  }
+
+  // A favourite mark is published by the holder and the count follows.
+  const CategoryPtr favorites = category(app, QStringLiteral("Favorites"));
+  QQuickItem* row = host.create(QStringLiteral("views/widgets/CategoryItem"),
+                                {{QStringLiteral("category"), QVariant::fromValue(CategoryRef{favorites})},
+                                 {QStringLiteral("contentsType"), QStringLiteral("channel")}});
+  ASSERT_NE(row, nullptr);
+  app->contentBloc()->liked(ContentsType::channel, channelNamed(app, QStringLiteral("World News"))->id, true);
+  EXPECT_TRUE(waitUntil([&] { return row->property("count").toInt() == 1; }));
+}
+
+TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionAfterThePinWhenItNeedsOne) {
+  QmlHost host;
+  MyApp* app = host.app();
+  loadCatalogue(app);
+  host.engine().globalObject().setProperty(QStringLiteral("__actions"), 0);
+  const QJSValue action = host.engine().evaluate(QStringLiteral("(() => { __actions = __actions + 1 })"));
+  auto actions = [&] { return host.engine().globalObject().property(QStringLiteral("__actions")).toInt(); };
+
+  struct Case {
+    QString shownCategory;
+    QString channel;
+    bool pin;
+  };
+  const QList<Case> cases{{QStringLiteral("ALL"), QStringLiteral("World News"), false},
+                          {QStringLiteral("ALL"), QStringLiteral("Late Movie"), true},
+                          {QStringLiteral("XXX Night"), QStringLiteral("Late Movie"), false},
+                          {QStringLiteral("News"), QStringLiteral("Adult Swim Rerun"), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.shownCategory + QStringLiteral(" / ") + c.channel).toStdString());
+    QQuickItem* row =
+        host.create(QStringLiteral("views/widgets/ChannelItem"),
+                    {{QStringLiteral("number"), 1},
+                     {QStringLiteral("channel"), QVariant::fromValue(ChannelRef{channelNamed(app, c.channel)})},
+                     {QStringLiteral("category"), QVariant::fromValue(CategoryRef{category(app, c.shownCategory)})},
+                     {QStringLiteral("action"), QVariant::fromValue(action)}});
+    ASSERT_NE(row, nullptr);
+    const int before = actions();
+    const int dialogsBefore = app->dialogs()->openCount();
+    row->forceActiveFocus();
+    QTest::keyClick(&host.window(), Qt::Key_Return);  // Enter acts like a click
+    if (c.pin) {
+      EXPECT_EQ(actions(), before) << "nothing plays before the PIN";
+      EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore + 1) << "the PIN prompt opens";
+    } else {
+      EXPECT_EQ(actions(), before + 1);
+      EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore);
+    }
+  }
+}
