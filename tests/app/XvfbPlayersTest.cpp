@@ -1,8 +1,9 @@
 // The players' pages in the real window (Main.qml with its page stack and root) under a display
 // server, drawing real video through OpenGL: the full-screen player and the live channel player are
 // pushed by name as the detail and catch-up pages push them, and two grabs of the video area a
-// moment apart must differ (moving colour bars: video really plays, not a still picture). Escape
-// leaves each page. Screenshots go to <build>/artifacts/.
+// moment apart must differ (moving colour bars: video really plays, not a still picture). The
+// control bar comes with the pointer and goes after its delay; Escape leaves each page (the movie
+// page after its confirmation), in English and in Arabic. Screenshots go to <build>/artifacts/.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -10,11 +11,15 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "PlayerPagesFixture.h"
+#include "blocs/localization/LocalizationBloc.h"
 #include "platform/media/VideoView.h"
+#include "shared/widgets/DialogHost.h"
 #include "support/XvfbHarness.h"
+#include "views/widgets/RecordRefs.h"
 
 using playertest::PlayerPagesTest;
 
@@ -81,22 +86,54 @@ class XvfbPlayers : public PlayerPagesTest {
   MyApp* m_rootApp = nullptr;
 };
 
-TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoAndEscapeLeaves) {
-  m_rootApp->navigator()->push(
-      QStringLiteral("player/PlayerScreen"),
-      {{QStringLiteral("contentType"), QStringLiteral("movie")}, {QStringLiteral("contentId"), QStringLiteral("302")}});
-  QQuickItem* video = nullptr;
-  ASSERT_TRUE(
-      testutil::waitUntil([&] { return (video = findItem(m_window->contentItem(), QStringLiteral("playerVideo"))); }));
-  ASSERT_TRUE(
-      testutil::waitUntil([&] { return video->property("framesRendered").toInt() > 10; }, std::chrono::seconds(30)))
-      << "frames are drawn";
-  EXPECT_GT(motion(QStringLiteral("player_movie"), video), 0.02) << "the picture moves";
-  EXPECT_EQ(m_rootApp->navigator()->currentPage(), QStringLiteral("player/PlayerScreen"));
+TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoItsBarComesAndGoesAndEscapeLeaves) {
+  for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+    SCOPED_TRACE(language.toStdString());
+    m_rootApp->localizationBloc()->selectLanguage(language);
+    ASSERT_TRUE(testutil::waitUntil([&] { return m_rootApp->languageCode() == language; }));
+    m_rootApp->navigator()->push(QStringLiteral("player/PlayerScreen"),
+                                 {{QStringLiteral("contentType"), QStringLiteral("movie")},
+                                  {QStringLiteral("contentId"), QStringLiteral("302")}});
+    QQuickItem* video = nullptr;
+    ASSERT_TRUE(testutil::waitUntil(
+        [&] { return (video = findItem(m_window->contentItem(), QStringLiteral("playerVideo"))); }));
+    ASSERT_TRUE(
+        testutil::waitUntil([&] { return video->property("framesRendered").toInt() > 10; }, std::chrono::seconds(30)))
+        << "frames are drawn";
+    EXPECT_GT(motion(QStringLiteral("player_movie_%1").arg(language), video), 0.02) << "the picture moves";
+    EXPECT_EQ(m_rootApp->navigator()->currentPage(), QStringLiteral("player/PlayerScreen"));
 
-  QTest::keyClick(m_window, Qt::Key_Escape);
-  ASSERT_TRUE(testutil::waitUntil(
-      [&] { return m_rootApp->navigator()->currentPage() != QStringLiteral("player/PlayerScreen"); }));
+    // The bar over the video: shown when the pointer moves or clicks, gone again after its delay.
+    QQuickItem* bar = findItem(m_window->contentItem(), QStringLiteral("screenControlBar"));
+    ASSERT_NE(bar, nullptr);
+    auto* controller = bar->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->property("content").value<ContentRef>().id(), QStringLiteral("302"));
+    controller->setProperty("hideDelay", 1500);
+    QQuickItem* bars = findItem(bar, QStringLiteral("playerBars"));
+    ASSERT_NE(bars, nullptr);
+    QTest::mouseMove(m_window, QPoint(600, 300));
+    QTest::mouseMove(m_window, QPoint(620, 320));
+    ASSERT_TRUE(testutil::waitUntil([&] { return bars->isVisible(); }));
+    QTest::qWait(300);
+    m_window->grabWindow().save(e2e::artifactsFolder() + QStringLiteral("/player_movie_bar_%1.png").arg(language));
+    QQuickItem* title = findItem(bar, QStringLiteral("playerTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Second XXX"));
+    ASSERT_TRUE(testutil::waitUntil([&] { return !bars->isVisible(); }, std::chrono::seconds(10)));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(640, 330));
+    ASSERT_TRUE(testutil::waitUntil([&] { return bars->isVisible(); })) << "a click shows them too";
+    ASSERT_TRUE(testutil::waitUntil([&] { return !bars->isVisible(); }, std::chrono::seconds(10)));
+
+    // Escape asks first; leaving follows the confirmation.
+    QSignalSpy prompts(m_rootApp->dialogs(), &DialogHost::opened);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    ASSERT_TRUE(testutil::waitUntil([&] { return prompts.size() == 1; }));
+    EXPECT_EQ(m_rootApp->navigator()->currentPage(), QStringLiteral("player/PlayerScreen"));
+    m_rootApp->dialogs()->finish(prompts.first().at(0).toInt(), DialogHost::Confirmed);
+    ASSERT_TRUE(testutil::waitUntil(
+        [&] { return m_rootApp->navigator()->currentPage() != QStringLiteral("player/PlayerScreen"); }));
+  }
 }
 
 TEST_F(XvfbPlayers, TheChannelPlayerPlaysLiveAndCatchUpPagesOnItsOwnPlayer) {
@@ -110,6 +147,19 @@ TEST_F(XvfbPlayers, TheChannelPlayerPlaysLiveAndCatchUpPagesOnItsOwnPlayer) {
   ASSERT_TRUE(
       testutil::waitUntil([&] { return video->property("framesRendered").toInt() > 10; }, std::chrono::seconds(30)));
   EXPECT_GT(motion(QStringLiteral("channel_player_live"), video), 0.02) << "the live picture moves";
+
+  // The full-window bar: the channel it plays, shown when the pointer moves.
+  QQuickItem* bar = findItem(m_window->contentItem(), QStringLiteral("channelControlBar"));
+  ASSERT_NE(bar, nullptr);
+  auto* controller = bar->property("controller").value<QObject*>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->property("content").value<ChannelRef>().id(), QStringLiteral("101"));
+  EXPECT_TRUE(controller->property("active").toBool());
+  QTest::mouseMove(m_window, QPoint(600, 300));
+  QTest::mouseMove(m_window, QPoint(620, 320));
+  ASSERT_TRUE(testutil::waitUntil([&] { return controller->property("barsShown").toBool(); }));
+  QTest::qWait(300);
+  m_window->grabWindow().save(e2e::artifactsFolder() + QStringLiteral("/channel_player_bar.png"));
 
   QTest::keyClick(m_window, Qt::Key_Escape);
   ASSERT_TRUE(testutil::waitUntil(

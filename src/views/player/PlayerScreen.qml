@@ -50,11 +50,23 @@ BackgroundWidget {
             subtitleBottomMargin: 20
         }
 
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Escape) {
-                controller.goBack()
-                event.accepted = true
-            }
+        // Progress, previous/next, the episode strip for episodes; its back comes after the
+        // confirmation.
+        PlayerControlBar {
+            id: bar
+            objectName: "screenControlBar"
+            anchors.fill: parent
+            focus: true
+            player: controller.player
+            contentType: controller.contentType
+            content: controller.content
+
+            onBack: controller.goBack()
+            onSkip: (next, episodIndex) => controller.skip(next, episodIndex)
+            onRetry: controller.retry()
+            onPictureMode: on => controller.setPictureMode(on)
+            onSubtitleSizeSelected: size => controller.setSubtitleSize(size)
+            onAspectSelected: fourThree => controller.setAspect(fourThree)
         }
     }
 
