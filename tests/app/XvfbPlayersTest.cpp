@@ -133,6 +133,9 @@ TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoItsBarComesAndGoesAndEsca
     m_rootApp->dialogs()->finish(prompts.first().at(0).toInt(), DialogHost::Confirmed);
     ASSERT_TRUE(testutil::waitUntil(
         [&] { return m_rootApp->navigator()->currentPage() != QStringLiteral("player/PlayerScreen"); }));
+    // The left page is gone before the next round looks for its video.
+    ASSERT_TRUE(
+        testutil::waitUntil([&] { return !findItem(m_window->contentItem(), QStringLiteral("playerScreen")); }));
   }
 }
 
