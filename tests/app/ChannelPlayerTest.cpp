@@ -87,9 +87,7 @@ TEST_F(ChannelPlayerTest, OpensOnANewAddressOrARetryNeverOnARebuild) {
   EXPECT_FALSE(player.buffering());
   const auto requests = media().requestsTo(QStringLiteral("/live/u/p/102.ts"));
   ASSERT_FALSE(requests.isEmpty());
-  EXPECT_EQ(requests.first().header("User-Agent"), QStringLiteral("NorvaneTestAgent/1.0"));
-  // Nothing was ever asked of the channel chosen while playing was disabled beyond this one open.
-  EXPECT_TRUE(media().requestsTo(QStringLiteral("/live/u/p/101.ts")).size() >= 1);
+  EXPECT_EQ(requests.first().header("User-Agent"), QByteArray("NorvaneTestAgent/1.0"));
 }
 
 TEST_F(ChannelPlayerTest, NothingIsOpenedWhilePlayingIsDisabled) {

@@ -51,12 +51,13 @@ EpisodPtr episodRecord(const QString& series, const QString& id, const QString& 
 class ScriptedSource : public PlaybackSource {
  public:
   playback::PlayerSample sample() const override { return state; }
-  QString openedUrl() const override { return QStringLiteral("http://127.0.0.1:9/item"); }
+  QString openedUrl() const override { return url; }
   void end(qint64 durationMs) {
     state = {false, false, true, durationMs, durationMs};
     emit endOfFile();
   }
   playback::PlayerSample state;
+  QString url = QStringLiteral("http://127.0.0.1:9/item");
 };
 
 // The control bar against the program's root and services, with a playlist store open.
@@ -209,33 +210,34 @@ TEST_F(ControlBarTest, ControlsHideSevenSecondsAfterTheyAppearedWhateverThePoint
   EXPECT_FALSE(bar.barsShown());
 }
 
-TEST_F(ControlBarTest, OpeningAMovieOrEpisodeMarksItWatchedBeforeAnyFrame) {
+TEST_F(ControlBarTest, OpeningAnItemLeavesNoWatchedMark) {
+  // The players mark an item once it really plays; the bar marks nothing when it opens.
   showMovie(QStringLiteral("m42"));
   bar.start();
-  EXPECT_TRUE(
-      waitUntil([&] { return env.storage().getWatchedContents(ContentsType::movie).contains(QStringLiteral("m42")); }));
-
   PlayerControlBarController episodBar;
   episodBar.setApp(app.get());
   episodBar.setContentType(QStringLiteral("episod"));
   episodBar.setContent(QVariant::fromValue(EpisodRef{episodRecord(QStringLiteral("s9"), QStringLiteral("e3"), "1")}));
   episodBar.start();
-  EXPECT_TRUE(waitUntil(
-      [&] { return env.storage().getWatchedContents(ContentsType::episod).contains(QStringLiteral("s9-e3")); }));
+  // A later item, and a later app for the first bar, must not bring a mark either.
+  showMovie(QStringLiteral("m43"));
+  bar.setApp(nullptr);
+  bar.setApp(app.get());
 
-  // Channels are marked by their page, not here.
-  PlayerControlBarController channelBar;
-  channelBar.setApp(app.get());
-  channelBar.setContentType(QStringLiteral("channel"));
-  auto channel = std::make_shared<ChannelModel>();
-  channel->id = QStringLiteral("c5");
-  channelBar.setContent(QVariant::fromValue(ChannelRef{channel}));
-  channelBar.start();
-  QTest::qWait(50);
-  EXPECT_FALSE(env.storage().getWatchedContents(ContentsType::channel).contains(QStringLiteral("c5")));
+  // Marks written after the bars' start land behind anything they would have written.
+  app->contentBloc()->watched(ContentsType::movie, QStringLiteral("later"));
+  app->episodsBloc()->watched(QStringLiteral("s9-later"));
+  ASSERT_TRUE(waitUntil([&] {
+    return env.storage().getWatchedContents(ContentsType::movie).contains(QStringLiteral("later")) &&
+           env.storage().getWatchedContents(ContentsType::episod).contains(QStringLiteral("s9-later"));
+  }));
+  const QStringList movies = env.storage().getWatchedContents(ContentsType::movie);
+  EXPECT_FALSE(movies.contains(QStringLiteral("m42")));
+  EXPECT_FALSE(movies.contains(QStringLiteral("m43")));
+  EXPECT_FALSE(env.storage().getWatchedContents(ContentsType::episod).contains(QStringLiteral("s9-e3")));
 }
 
-TEST_F(ControlBarTest, AnEndedMovieLeavesContinueWatchingAnEndedEpisodeMovesOnUnlessLooping) {
+TEST_F(ControlBarTest, AnEndedMovieLeavesContinueWatchingAnEndedEpisodeIsHeldForItsPlayer) {
   app->contentBloc()->addToContinueMovies(QStringLiteral("m7"), 0.97);
   ASSERT_TRUE(waitUntil([&] {
     return env.storage().getStringData(QStringLiteral("continue-watch-movies")).contains(QStringLiteral("m7-"));
@@ -251,27 +253,26 @@ TEST_F(ControlBarTest, AnEndedMovieLeavesContinueWatchingAnEndedEpisodeMovesOnUn
   }));
   EXPECT_EQ(skip.size(), 0);
 
-  struct Case {
-    bool loop;
-    int skips;
-  };
-  for (const Case& c : {Case{false, 1}, Case{true, 0}}) {
-    SCOPED_TRACE(c.loop ? "looping" : "not looping");
-    PlayerControlBarController episodBar;
-    ScriptedSource episodSource;
-    episodBar.monitor()->setSource(&episodSource);
-    episodBar.setContentType(QStringLiteral("episod"));
-    episodBar.setContent(QVariant::fromValue(EpisodRef{episodRecord(QStringLiteral("s1"), QStringLiteral("e1"), "1")}));
-    if (c.loop) episodBar.toggleLoop();
-    QSignalSpy episodSkip(&episodBar, &PlayerControlBarController::skipRequested);
-    episodSource.end(30'000);
-    ASSERT_EQ(episodSkip.size(), c.skips);
-    if (c.skips) {
-      EXPECT_EQ(episodSkip.first(), (QVariantList{true, -1}));
-      EXPECT_FALSE(episodBar.paused()) << "the next episode starts unpaused";
-    }
-    episodBar.monitor()->setSource(nullptr);
-  }
+  // An episode's end is held, and left to its player: the player steps once on its own completion
+  // listener, so a step from the bar would skip an episode. Opening the next item clears the hold.
+  PlayerControlBarController episodBar;
+  ScriptedSource episodSource;
+  episodBar.monitor()->setSource(&episodSource);
+  episodBar.setContentType(QStringLiteral("episod"));
+  episodBar.setContent(QVariant::fromValue(EpisodRef{episodRecord(QStringLiteral("s1"), QStringLiteral("e1"), "1")}));
+  QSignalSpy episodSkip(&episodBar, &PlayerControlBarController::skipRequested);
+  QSignalSpy ended(episodBar.monitor(), &PlaybackMonitor::ended);
+  episodSource.end(30'000);
+  EXPECT_EQ(ended.size(), 1);
+  EXPECT_TRUE(episodBar.paused());
+  QTest::qWait(50);
+  EXPECT_EQ(episodSkip.size(), 0);
+  episodSource.state = {};
+  episodSource.url = QStringLiteral("http://127.0.0.1:9/next");
+  emit episodSource.opened();
+  EXPECT_FALSE(episodBar.paused()) << "the next item plays unheld";
+  EXPECT_EQ(episodSkip.size(), 0);
+  episodBar.monitor()->setSource(nullptr);
   bar.monitor()->setSource(nullptr);
 }
 

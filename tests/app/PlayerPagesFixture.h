@@ -89,6 +89,9 @@ class PlayerPagesTest : public ::testing::Test {
   MyApp& loadApp() {
     m_app = std::make_unique<MyApp>();
     m_app->setExitFunction([](int) {});
+    // The player stands on top of another page, as when it is pushed.
+    m_app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    m_app->navigator()->push(QStringLiteral("player/PlayerScreen"));
     m_app->contentBloc()->loadContents();
     EXPECT_TRUE(
         testutil::waitUntil([&] { return m_app->contentBloc()->state().status() == ContentProcessStatus::LOADED; },

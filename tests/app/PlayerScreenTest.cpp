@@ -11,6 +11,7 @@
 #include "blocs/episods/EpisodsBloc.h"
 #include "platform/json/JsonParser.h"
 #include "platform/kvstore/KvEngine.h"
+#include "views/player/PlayerControlBarController.h"
 #include "views/player/PlayerScreenController.h"
 
 using playertest::PlayerPagesTest;
@@ -25,6 +26,16 @@ const char* kSeriesDetails = R"({
           {"id": "e12", "episode_num": 2, "title": "Second", "container_extension": "mp4", "season": 1},
           {"id": "e13", "episode_num": 3, "title": "Third", "container_extension": "mp4", "season": 1}],
     "2": [{"id": "e21", "episode_num": 1, "title": "Return", "container_extension": "mp4", "season": 2}]
+  }})";
+
+// The same season with its second episode under an adult title: stepping onto it asks for the PIN.
+const char* kGuardedSeriesDetails = R"({
+  "info": {"name": "Night Shift"},
+  "seasons": [],
+  "episodes": {
+    "1": [{"id": "e11", "episode_num": 1, "title": "Pilot", "container_extension": "mp4", "season": 1},
+          {"id": "e12", "episode_num": 2, "title": "Second XXX", "container_extension": "mp4", "season": 1},
+          {"id": "e13", "episode_num": 3, "title": "Third", "container_extension": "mp4", "season": 1}]
   }})";
 
 json::Object parse(const char* text) {
@@ -58,9 +69,9 @@ class PlayerScreenTest : public PlayerPagesTest {
                                std::chrono::seconds(15));
   }
   // The series of the catalogue with its episodes loaded, season 1 selected.
-  void loadSeries(MyApp& app) {
+  void loadSeries(MyApp& app, const char* details = kSeriesDetails) {
     ContentPtr series = app.contentBloc()->state().series().first();
-    app.episodsBloc()->loadEpisods(series, parse(kSeriesDetails));
+    app.episodsBloc()->loadEpisods(series, parse(details));
     ASSERT_TRUE(
         testutil::waitUntil([&] { return app.episodsBloc()->state().status() == EpisodsProcessStatus::LOADED; }));
     app.episodsBloc()->selectEpisod(true, 0);
@@ -83,7 +94,7 @@ TEST_F(PlayerScreenTest, AMovieIsMarkedWatchedOnlyOnceItReallyPlays) {
   EXPECT_FALSE(stored("watched-movies").split(QLatin1Char(',')).contains(QStringLiteral("309")));
   const auto requests = media().requestsTo(QStringLiteral("/movie/u/p/302.mp4"));
   ASSERT_FALSE(requests.isEmpty());
-  EXPECT_EQ(requests.first().header("User-Agent"), QStringLiteral("NorvaneTestAgent/1.0"));
+  EXPECT_EQ(requests.first().header("User-Agent"), QByteArray("NorvaneTestAgent/1.0"));
 }
 
 TEST_F(PlayerScreenTest, ResumePromptOffersTheSavedPositionOncePerItem) {
@@ -259,5 +270,49 @@ TEST_F(PlayerScreenTest, EveryWayOfClosingSavesIntoThePlaylistOfTheItem) {
     KvEngine::closeAll();
     KvEngine::init(m_env.folder());
     ASSERT_TRUE(testutil::await(m_env.storage().initCoreStorage()));
+  }
+}
+
+// An episode that plays to its end starts the next one of its season (a 3-second first episode).
+TEST_F(PlayerScreenTest, AnEpisodeThatEndsStartsTheNextOfItsSeasonOnce) {
+  MyApp& app = loadApp();
+  struct Row {
+    const char* name;
+    const char* details;
+    bool pin;  // the next episode asks for the PIN first
+  } rows[] = {{"plain next episode", kSeriesDetails, false}, {"guarded next episode", kGuardedSeriesDetails, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    loadSeries(app, r.details);
+    auto page = open(app, "episod", "e11");
+    // The control bar over it, as the page sets it up: its end handling must not add a second step
+    // (nor a second PIN prompt).
+    PlayerControlBarController bar;
+    bar.setApp(&app);
+    bar.setPlayer(page->player());
+    bar.setContentType(page->contentType());
+    bar.setContent(page->content());
+    QObject::connect(&bar, &PlayerControlBarController::skipRequested, page.get(),
+                     [&](bool next, int index) { page->skip(next, index); });
+    bar.start();
+    QSignalSpy steps(page.get(), &PlayerScreenController::itemChanged);
+    QSignalSpy prompts(app.dialogs(), &DialogHost::opened);
+    if (r.pin) {
+      ASSERT_TRUE(testutil::waitUntil([&] { return prompts.size() > 0; }, std::chrono::seconds(30)));
+      QTest::qWait(1500);
+      ASSERT_EQ(prompts.size(), 1) << "one end, one PIN prompt";
+      EXPECT_EQ(page->itemId(), QStringLiteral("e11")) << "nothing plays before the PIN";
+      app.dialogs()->finish(prompts.first().at(0).toInt(), DialogHost::Confirmed);
+    }
+    ASSERT_TRUE(testutil::waitUntil([&] { return page->itemId() == QStringLiteral("e12"); }, std::chrono::seconds(30)));
+    EXPECT_EQ(page->player()->medias().first().url, url(QStringLiteral("/series/u/p/e12.mp4")));
+    QTest::qWait(1500);
+    EXPECT_EQ(steps.size(), 1) << "one end, one step";
+    EXPECT_EQ(page->itemId(), QStringLiteral("e12"));
+    ASSERT_TRUE(waitPlaying(*page->player()));
+    EXPECT_FALSE(bar.paused()) << "the next episode is not held";
+    EXPECT_TRUE(stored("watched-episods").split(QLatin1Char(',')).contains(QStringLiteral("77-e11")));
+    EXPECT_EQ(stored("continue-watch-episods"), QString()) << "3 s played: no position to keep";
+    bar.setPlayer(nullptr);
   }
 }

@@ -70,12 +70,29 @@ FocusScope {
         subtitleBottomMargin: 24
     }
 
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Escape && !root.isPreview) {
-            controller.goBack()
-            event.accepted = true
-        }
+    // Drawn over the video: the status overlay always; the bars, side panel and
+    // picture-in-picture only outside the preview.
+    PlayerControlBar {
+        id: bar
+        objectName: "channelControlBar"
+        anchors.fill: parent
+        focus: true
+        player: controller.player
+        contentType: root.contentType
+        content: controller.channelRef
+        hideControls: root.isPreview
+        active: !controller.holding
+
+        onBack: controller.goBack()
+        onSkip: (next, episodIndex) => controller.skip(next)
+        onRetry: controller.requestRetry()
+        onPictureMode: on => controller.setPictureMode(on)
+        onSubtitleSizeSelected: size => controller.setSubtitleSize(size)
+        onAspectSelected: fourThree => controller.setAspect(fourThree)
     }
+
+    // Pushed on the page stack: the keys come here once the page is on show.
+    StackView.onActivated: root.forceActiveFocus()
 
     Component.onCompleted: {
         if (root.player)

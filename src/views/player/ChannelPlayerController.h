@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 #include "models/ChannelModel.h"
 #include "platform/media/MediaPlayer.h"
 #include "views/MyApp.h"
+#include "views/widgets/RecordRefs.h"
 
 // Logic of the live channel player: it turns a channel (or, in catch-up form, the programme chosen
 // in the content state) into a stream address, opens it with the stream user agent, plays or holds
@@ -44,6 +46,8 @@ class ChannelPlayerController : public QObject {
   Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY channelChanged)
   Q_PROPERTY(QString channelTitle READ channelTitle NOTIFY channelChanged)
   Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
+  // The channel as the control bar takes it (a channelRef), empty before one is resolved.
+  Q_PROPERTY(QVariant channelRef READ channelRef NOTIFY channelChanged)
   // Playback held by the host (covered page, playing disabled): the monitor judges no stall then.
   Q_PROPERTY(bool holding READ holding NOTIFY holdingChanged)
   Q_PROPERTY(bool subtitlesShown READ subtitlesShown NOTIFY subtitleStyleChanged)
@@ -87,6 +91,7 @@ class ChannelPlayerController : public QObject {
   bool hasChannel() const { return m_channel != nullptr; }
   QString channelTitle() const { return m_channel ? m_channel->title : QString(); }
   QString channelIcon() const { return m_channel ? m_channel->icon : QString(); }
+  QVariant channelRef() const { return m_channel ? QVariant::fromValue(ChannelRef{m_channel}) : QVariant(); }
   bool holding() const { return !(m_isActive && m_playEnabled); }
   bool subtitlesShown() const { return m_subtitlesShown; }
   qreal subtitleSize() const { return m_subtitleSize; }

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "blocs/content/ContentBloc.h"
-#include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
@@ -143,7 +142,6 @@ void PlayerControlBarController::setApp(MyApp* app) {
   if (app == m_app) return;
   m_app = app;
   emit appChanged();
-  if (m_started) markWatched();
 }
 
 void PlayerControlBarController::setPlayer(MediaPlayer* player) {
@@ -175,7 +173,6 @@ void PlayerControlBarController::setContentType(const QString& type) {
   m_monitor.setLive(value == ContentsType::channel);
   updateProgrammes();
   emit contentChanged();
-  if (m_started) markWatched();
 }
 
 void PlayerControlBarController::setContent(const QVariant& content) {
@@ -183,7 +180,6 @@ void PlayerControlBarController::setContent(const QVariant& content) {
   m_content = content;
   updateProgrammes();
   emit contentChanged();
-  if (m_started) markWatched();
 }
 
 void PlayerControlBarController::setHideControls(bool hide) {
@@ -224,15 +220,6 @@ QString PlayerControlBarController::contentId() const {
   return {};
 }
 
-QString PlayerControlBarController::itemKey() const {
-  if (m_type == ContentsType::episod && m_content.userType() == qMetaTypeId<EpisodRef>()) {
-    const EpisodRef episod = m_content.value<EpisodRef>();
-    return episod.valid() ? episod.seriesId() + QLatin1Char('-') + episod.id() : QString();
-  }
-  if (m_type == ContentsType::movie) return contentId();
-  return {};
-}
-
 QString PlayerControlBarController::title() const {
   if (m_type == ContentsType::movie && m_content.userType() == qMetaTypeId<ContentRef>())
     return m_content.value<ContentRef>().title();
@@ -259,21 +246,9 @@ void PlayerControlBarController::start() {
     emit subtitleSizeChanged();
     emit cornerChanged();
   }
-  markWatched();
+  // No watched mark here: the players mark an item once it has really started playing, so a
+  // stream that never starts leaves none.
   m_clock.start();
-}
-
-void PlayerControlBarController::markWatched() {
-  // An item counts as watched as soon as it is opened, before its first frame. Channels and
-  // programmes are marked by their pages.
-  const QString key = itemKey();
-  if (key.isEmpty() || key == m_watchedKey || !m_app) return;
-  if (m_type == ContentsType::movie) {
-    if (ContentBloc* bloc = m_app->contentBloc()) bloc->watched(ContentsType::movie, key);
-  } else if (m_type == ContentsType::episod) {
-    if (EpisodsBloc* bloc = m_app->episodsBloc()) bloc->watched(key);
-  }
-  m_watchedKey = key;
 }
 
 bool PlayerControlBarController::handleKey(int key) {
@@ -405,8 +380,9 @@ void PlayerControlBarController::onEnded() {
   if (m_type == ContentsType::channel) return;
   if (m_type == ContentsType::movie && m_app && m_app->contentBloc())
     m_app->contentBloc()->removeFromContinueMovies(contentId());
-  // The monitor holds the player now (paused); an episode moves on unless it loops.
-  if (m_type == ContentsType::episod && !m_loop) skipTo(true, -1);
+  // The monitor holds the player now (paused). Moving on to the next episode is the hosting
+  // player's: it listens to the end itself (and to the loop set here), and a second step from here
+  // would skip an episode. Its next open clears the pause.
 }
 
 void PlayerControlBarController::onFinishing() {

@@ -159,7 +159,7 @@ class PlayerControlBarController : public QObject {
   QString programStartText() const;
   QString programStopText() const;
 
-  // Once the bar exists: marks the item watched, reads the stored preferences, starts the monitor.
+  // Once the bar exists: reads the stored preferences, starts the monitor.
   Q_INVOKABLE void start();
   Q_INVOKABLE bool handleKey(int key);
   Q_INVOKABLE void playOrPause();
@@ -229,7 +229,6 @@ class PlayerControlBarController : public QObject {
   void aspectSelected(bool fourThree);
 
  private:
-  void markWatched();
   void onEnded();
   void onFinishing();
   void setControlsVisible(bool visible);
@@ -237,7 +236,6 @@ class PlayerControlBarController : public QObject {
   void updateProgrammes();
   void applyPictureWindow(bool on);
   QString contentId() const;
-  QString itemKey() const;
   UtilRepository* util() const;
   PlayerRepository* repository() const;
   StorageRepository* storage() const;
@@ -250,7 +248,6 @@ class PlayerControlBarController : public QObject {
   QVariant m_content;
   bool m_hideControls = false;
   bool m_started = false;
-  QString m_watchedKey;
   PlaybackMonitor m_monitor;
   QTimer m_hideTimer;
   QTimer m_clock;

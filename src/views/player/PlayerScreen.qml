@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Norvane
 import Norvane.Media
@@ -49,13 +50,28 @@ BackgroundWidget {
             subtitleBottomMargin: 20
         }
 
-        Keys.onPressed: event => {
-            if (event.key === Qt.Key_Escape) {
-                controller.goBack()
-                event.accepted = true
-            }
+        // Progress, previous/next, the episode strip for episodes; its back comes after the
+        // confirmation.
+        PlayerControlBar {
+            id: bar
+            objectName: "screenControlBar"
+            anchors.fill: parent
+            focus: true
+            player: controller.player
+            contentType: controller.contentType
+            content: controller.content
+
+            onBack: controller.goBack()
+            onSkip: (next, episodIndex) => controller.skip(next, episodIndex)
+            onRetry: controller.retry()
+            onPictureMode: on => controller.setPictureMode(on)
+            onSubtitleSizeSelected: size => controller.setSubtitleSize(size)
+            onAspectSelected: fourThree => controller.setAspect(fourThree)
         }
     }
+
+    // Pushed on the page stack: the keys come here once the page is on show.
+    StackView.onActivated: area.forceActiveFocus()
 
     Component.onCompleted: {
         controller.start()

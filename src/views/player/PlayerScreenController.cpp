@@ -85,6 +85,7 @@ void PlayerScreenController::start() {
   connect(m_player, &MediaPlayer::playingChanged, this, &PlayerScreenController::onPlaying);
   connect(m_player, &MediaPlayer::durationChanged, this, &PlayerScreenController::onPlaying);
   connect(m_player, &MediaPlayer::loaded, this, [this] { m_player->setSubtitleTrack(QStringLiteral("auto")); });
+  connect(m_player, &MediaPlayer::completedChanged, this, &PlayerScreenController::onCompleted);
   emit playerChanged();
 
   if (auto* repository = service<PlayerRepository>()) {
@@ -169,6 +170,24 @@ void PlayerScreenController::onPosition() {
       },
       description, AppLocalizations::text(QStringLiteral("resume")), kResumePromptHeight);
   emit resumePromptShown(id);
+}
+
+void PlayerScreenController::onCompleted(bool completed) {
+  if (!completed || !m_player) return;
+  // mpv reports a dropped connection as an end of file too: only one near the duration ends the item.
+  playback::MonitorInput input;
+  input.player = {m_player->playing(), m_player->buffering(), true, m_player->position(), m_player->duration()};
+  if (playback::reachedEnd(input)) itemEnded();
+}
+
+void PlayerScreenController::itemEnded() {
+  if (m_closed || !hasItem() || !m_app) return;
+  if (m_movie) {
+    if (m_app->contentBloc()) m_app->contentBloc()->removeFromContinueMovies(m_movie->id);
+    return;
+  }
+  if (m_player && m_player->loop() != MediaPlayer::LoopMode::none) return;
+  skip(true);
 }
 
 bool PlayerScreenController::storeIsCurrent() const {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "models/EpisodModel.h"
 #include "platform/media/MediaPlayer.h"
 #include "views/MyApp.h"
+#include "views/widgets/RecordRefs.h"
 
 class KvStore;
 
@@ -40,6 +42,8 @@ class PlayerScreenController : public QObject {
   // The item now playing (it changes with every step).
   Q_PROPERTY(QString itemId READ itemId NOTIFY itemChanged)
   Q_PROPERTY(QString title READ title NOTIFY itemChanged)
+  // The item now playing as the control bar takes it: a contentRef or an episodRef.
+  Q_PROPERTY(QVariant content READ content NOTIFY itemChanged)
   Q_PROPERTY(QString url READ url NOTIFY itemChanged)
   Q_PROPERTY(double progress READ progress NOTIFY itemChanged)
   Q_PROPERTY(bool resumeAsked READ resumeAsked NOTIFY resumeAskedChanged)
@@ -69,6 +73,11 @@ class PlayerScreenController : public QObject {
   bool isEpisod() const { return m_episod; }
   QString itemId() const;
   QString title() const;
+  QVariant content() const {
+    if (m_movie) return QVariant::fromValue(ContentRef{m_movie});
+    if (m_episode) return QVariant::fromValue(EpisodRef{m_episode});
+    return {};
+  }
   QString url() const { return m_url; }
   double progress() const { return m_progress; }
   bool resumeAsked() const { return m_resumeAsked; }
@@ -100,6 +109,9 @@ class PlayerScreenController : public QObject {
 
   // Saves (or clears) the continue-watching entry of the item now playing from the player's position.
   Q_INVOKABLE void saveProgress();
+  // The item played to its end (not a dropped connection): a movie leaves continue watching, an
+  // episode moves on to the next of its season unless the player loops.
+  Q_INVOKABLE void itemEnded();
 
  signals:
   void appChanged();
@@ -126,6 +138,7 @@ class PlayerScreenController : public QObject {
   bool needsPin(const Item& item) const;
   void onPosition();
   void onPlaying();
+  void onCompleted(bool completed);
   void close();
   // The playlist store the page started with, while it is still the selected one.
   bool storeIsCurrent() const;
