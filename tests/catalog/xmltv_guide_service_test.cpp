@@ -8,6 +8,7 @@
 #include "Gzip.h"
 #include "TestServers.h"
 #include "TestUtil.h"
+#include "platform/kvstore/KvStore.h"
 #include "repositories/XmltvGuideService.h"
 #include "shared/utils/AppConstants.h"
 
