@@ -10,8 +10,17 @@ Item {
     property color tint: "transparent"
     property int fillMode: Image.PreserveAspectFit
 
-    implicitWidth: picture.implicitWidth
-    implicitHeight: picture.implicitHeight
+    // The natural size comes from the picture as drawn at its own size: the drawn picture's size
+    // follows the item's size, so taking the implicit size from it would feed the size back into itself.
+    implicitWidth: natural.implicitWidth
+    implicitHeight: natural.implicitHeight
+
+    Image {
+        id: natural
+        source: Theme.image(root.source)
+        visible: false
+        asynchronous: false
+    }
 
     Image {
         id: picture
