@@ -27,7 +27,8 @@ TEST_F(CatalogueLoadingTest, PanelAccountLoadsEveryList) {
   ASSERT_EQ(movieCategories.size(), 3 + 7) << "three pseudo-categories, then the panel's";
   EXPECT_EQ(movieCategories.last()->title, "Adult Movies");
   EXPECT_EQ(testutil::await(repo.getCategories(ContentsType::series)).size(), 3 + 5);
-  EXPECT_EQ(testutil::await(repo.getCategories(ContentsType::channel)).size(), 3 + 6);
+  EXPECT_EQ(testutil::await(repo.getCategories(ContentsType::channel)).size(), 3 + 7)
+      << "the six channel categories and \"Adult Live\"";
 
   const auto movies = testutil::await(repo.getContents(ContentsType::movie));
   ASSERT_EQ(movies.size(), 60);
