@@ -42,17 +42,6 @@ QString shot(const QString& name) {
   return path;
 }
 
-// Share of pixels in a rectangle brighter than the dark page (texts, logos).
-double brightShare(const QString& path, int x, int y, int width, int height) {
-  const QImage image(path);
-  if (image.isNull()) return 0;
-  int bright = 0;
-  for (int j = y; j < y + height; ++j) {
-    for (int i = x; i < x + width; ++i) bright += qGray(image.pixel(i, j)) > 140;
-  }
-  return double(bright) / double(width * height);
-}
-
 // Waits, bounded, for the screen to settle on the home screen after the splash.
 void waitForHome(const QString& name) {
   QString previous;

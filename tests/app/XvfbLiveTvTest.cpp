@@ -64,17 +64,6 @@ bool previewMoves(const QString& name) {
   return false;
 }
 
-// Share of pixels in a rectangle brighter than a dim background (text, pictures).
-double brightShare(const QString& path, int x, int y, int width, int height) {
-  const QImage image(path);
-  if (image.isNull()) return 0;
-  int bright = 0;
-  for (int j = y; j < y + height; ++j) {
-    for (int i = x; i < x + width; ++i) bright += qGray(image.pixel(i, j)) > 140;
-  }
-  return double(bright) / double(width * height);
-}
-
 // Opens Live TV from the home screen with the keyboard: the menu's third entry.
 void openLiveTvWithKeys() {
   for (int i = 0; i < 3; ++i) {

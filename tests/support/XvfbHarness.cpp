@@ -71,6 +71,17 @@ double difference(const QString& a, const QString& b) {
   return difference(a, b, 0, 0, left.width(), left.height());
 }
 
+double brightShare(const QString& path, int x, int y, int width, int height) {
+  const QImage image(path);
+  const QRect area = QRect(x, y, width, height).intersected(image.rect());
+  if (image.isNull() || area.isEmpty()) return 0;
+  int bright = 0;
+  for (int j = area.top(); j <= area.bottom(); ++j) {
+    for (int i = area.left(); i <= area.right(); ++i) bright += qGray(image.pixel(i, j)) > 140;
+  }
+  return double(bright) / double(width * height);
+}
+
 QString artifactsFolder() {
   const QString artifacts = QStringLiteral(NORVANE_BINARY_DIR "/artifacts");
   QDir().mkpath(artifacts);

@@ -27,6 +27,8 @@ bool typeText(const QString& text);
 // cannot be compared). `area` limits the comparison to a rectangle (x, y, width, height) when set.
 double difference(const QString& a, const QString& b);
 double difference(const QString& a, const QString& b, int x, int y, int width, int height);
+// Share of pixels in a rectangle of a screenshot brighter than the dark pages (texts, pictures).
+double brightShare(const QString& path, int x, int y, int width, int height);
 // <build>/artifacts, created when missing.
 QString artifactsFolder();
 
