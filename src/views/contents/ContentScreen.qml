@@ -66,6 +66,9 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        // Clear of the home screen's logo, which stands over the top corner of the body; a margin,
+        // unlike the header's own offset, changes sides right to left.
+        anchors.leftMargin: 40
         topSpace: 20
         bottomSpace: 10
         leftSpace: 10
