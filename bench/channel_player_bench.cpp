@@ -11,20 +11,10 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <clocale>
-#include <functional>
 
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/MediaPlayer.h"
@@ -32,93 +22,21 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/ServiceSetup.h"
+#include "support/LocalStreams.h"
 #include "views/player/ChannelPlayerController.h"
 
 namespace {
 
-constexpr int kTimeoutMs = 20000;
-
-QString mediaFolder() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/bench-media");
-}
-
-// Two 20-second MPEG-TS channels (H.264 + AAC, 640x360, a key frame every two seconds, as live
-// channels commonly send), under the panel's live path.
-bool makeChannel(const QString& id, const QString& pattern) {
-  const QString folder = mediaFolder() + QStringLiteral("/live/u/p");
-  QDir().mkpath(folder);
-  const QString target = folder + QLatin1Char('/') + id + QStringLiteral(".ts");
-  if (QFileInfo(target).size() > 0) return true;
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"),
-               {"-y",   "-hide_banner", "-loglevel",    "error",
-                "-f",   "lavfi",        "-i",           pattern + QStringLiteral("=size=640x360:rate=25:duration=20"),
-                "-f",   "lavfi",        "-i",           "sine=frequency=440:sample_rate=48000:duration=20",
-                "-c:v", "libx264",      "-preset",      "veryfast",
-                "-g",   "50",           "-pix_fmt",     "yuv420p",
-                "-c:a", "aac",          "-b:a",         "96k",
-                "-f",   "mpegts",       target + ".tmp"});
-  if (!ffmpeg.waitForFinished(180000) || ffmpeg.exitCode() != 0) {
-    fprintf(stderr, "ffmpeg failed: %s\n", ffmpeg.readAll().constData());
-    return false;
-  }
-  return QFile::rename(target + ".tmp", target);
-}
-
-class StreamServer {
- public:
-  bool start() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
-    m_port = probe.serverPort();
-    probe.close();
-    m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
-    m_process.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                                                mediaFolder(), QString::number(m_port)});
-    if (!m_process.waitForStarted(5000)) return false;
-    for (int i = 0; i < 100; ++i) {
-      QTcpSocket socket;
-      socket.connectToHost(QHostAddress::LocalHost, m_port);
-      if (socket.waitForConnected(100)) return true;
-      QThread::msleep(50);
-    }
-    return false;
-  }
-  ~StreamServer() {
-    m_process.kill();
-    m_process.waitForFinished(3000);
-  }
-  QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-
- private:
-  QProcess m_process;
-  quint16 m_port = 0;
-};
+using localstreams::headless;
+using localstreams::StreamServer;
+using localstreams::waitFor;
 
 StreamServer* g_server = nullptr;
 QString g_error;
 
-MediaPlayer::Configuration headless() {
-  MediaPlayer::Configuration configuration;
-  configuration.videoOutput = QStringLiteral("null");
-  configuration.audioOutput = QStringLiteral("null");
-  return configuration;
-}
-
-bool waitFor(const std::function<bool()>& predicate, int timeoutMs = kTimeoutMs) {
-  if (predicate()) return true;
-  QEventLoop loop;
-  QTimer check;
-  check.setInterval(1);
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (predicate()) loop.quit();
-  });
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  check.start();
-  loop.exec();
-  return predicate();
+// A channel under the panel's live path (<base>/live/<user>/<password>/<id>.ts).
+bool makeChannel(const QString& id, const QString& pattern) {
+  return localstreams::makeClip(QStringLiteral("live/u/p/") + id + QStringLiteral(".ts"), pattern);
 }
 
 ChannelPtr channel(const QString& id) {

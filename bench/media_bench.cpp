@@ -15,20 +15,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 #include <clocale>
 #include <functional>
@@ -39,96 +34,18 @@
 #include "platform/media/MpvCore.h"
 #include "platform/media/MpvRenderContext.h"
 #include "platform/media/ThreadRelay.h"
+#include "support/LocalStreams.h"
 
 namespace {
 
-constexpr int kTimeoutMs = 20000;
-
-// --- data: two 20-second MPEG-TS clips (H.264 + AAC, 640x360) ------------------------------------
-
-QString benchFolder() {
-  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/bench-media");
-  QDir().mkpath(folder);
-  return folder;
-}
-
-bool makeClip(const QString& name, const QString& pattern) {
-  const QString target = benchFolder() + QLatin1Char('/') + name;
-  if (QFileInfo(target).size() > 0) return true;
-  QProcess ffmpeg;
-  ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-  ffmpeg.start(QStringLiteral("ffmpeg"),
-               {"-y",   "-hide_banner", "-loglevel",    "error",
-                "-f",   "lavfi",        "-i",           pattern + QStringLiteral("=size=640x360:rate=25:duration=20"),
-                "-f",   "lavfi",        "-i",           "sine=frequency=440:sample_rate=48000:duration=20",
-                "-c:v", "libx264",      "-preset",      "veryfast",
-                "-g",   "50",           "-pix_fmt",     "yuv420p",
-                "-c:a", "aac",          "-b:a",         "96k",
-                "-f",   "mpegts",       target + ".tmp"});
-  if (!ffmpeg.waitForFinished(180000) || ffmpeg.exitCode() != 0) {
-    fprintf(stderr, "ffmpeg failed: %s\n", ffmpeg.readAll().constData());
-    return false;
-  }
-  return QFile::rename(target + ".tmp", target);
-}
-
-// --- the stream server ---------------------------------------------------------------------------
-
-class StreamServer {
- public:
-  bool start() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
-    m_port = probe.serverPort();
-    probe.close();
-    m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());  // its request log
-    m_process.start(QStringLiteral("python3"), {"-m", "http.server", "--bind", "127.0.0.1", "--directory",
-                                                benchFolder(), QString::number(m_port)});
-    if (!m_process.waitForStarted(5000)) return false;
-    for (int i = 0; i < 100; ++i) {
-      QTcpSocket socket;
-      socket.connectToHost(QHostAddress::LocalHost, m_port);
-      if (socket.waitForConnected(100)) return true;
-      QThread::msleep(50);
-    }
-    return false;
-  }
-  ~StreamServer() {
-    m_process.kill();
-    m_process.waitForFinished(3000);
-  }
-  QString url(const QString& name) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(name); }
-
- private:
-  QProcess m_process;
-  quint16 m_port = 0;
-};
+using localstreams::headless;
+using localstreams::kTimeoutMs;
+using localstreams::makeClip;
+using localstreams::StreamServer;
+using localstreams::waitFor;
 
 StreamServer* g_server = nullptr;
 QString g_error;
-
-MediaPlayer::Configuration headless() {
-  MediaPlayer::Configuration configuration;
-  configuration.videoOutput = QStringLiteral("null");
-  configuration.audioOutput = QStringLiteral("null");
-  return configuration;
-}
-
-// Runs the event loop until `predicate` holds (checked every millisecond) or the time-out passes.
-bool waitFor(const std::function<bool()>& predicate, int timeoutMs = kTimeoutMs) {
-  if (predicate()) return true;
-  QEventLoop loop;
-  QTimer check;
-  check.setInterval(1);
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (predicate()) loop.quit();
-  });
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  check.start();
-  loop.exec();
-  return predicate();
-}
 
 void waitAWhile(int ms) {
   QEventLoop loop;
