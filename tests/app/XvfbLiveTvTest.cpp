@@ -36,6 +36,12 @@ constexpr int kListsH = 600;
 constexpr int kChannelNameX = 620;
 constexpr int kCategoryX = 150;
 constexpr int kDocumentaryY = 551;
+// The channel column of the large layout, and the line of the channel's name under the preview.
+constexpr int kChannelColumnX = 460;
+constexpr int kChannelColumnW = 520;
+constexpr int kChannelTitleY = 640;
+// The first guide line under the preview (each line is 28 high).
+constexpr int kGuideLineY = 676;
 constexpr int channelRowY(int row) {
   return 154 + (row - 1) * 50;
 }
@@ -52,13 +58,14 @@ QString shot(const QString& name) {
   return path;
 }
 
-// Whether the preview's picture moves: two grabs a second apart differ there.
-bool previewMoves(const QString& name) {
+// Whether the preview's picture moves: two grabs a second apart differ there (`x`: the band's left
+// edge, on the left half right to left).
+bool previewMoves(const QString& name, int x = kPreviewX) {
   for (int attempt = 0; attempt < 10; ++attempt) {
     const QString a = shot(name + QStringLiteral("-a"));
     QTest::qWait(1000);
     const QString b = shot(name + QStringLiteral("-b"));
-    if (difference(a, b, kPreviewX, kPreviewY, kPreviewW, kPreviewH) > 0.02) return true;
+    if (difference(a, b, x, kPreviewY, kPreviewW, kPreviewH) > 0.02) return true;
     QTest::qWait(500);
   }
   return false;
@@ -149,9 +156,9 @@ TEST(XvfbLiveTv, PanelChannelsPlayZapGoFullWindowAndADeadOneShowsNoSignal) {
   runPanelCase(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"));
 }
 
-// Not yet passing: in its one run the page showed no categories at all (the M3U catalogue was not
-// there when the page opened); disabled until that is understood, so that it is not read as passing.
-TEST(XvfbLiveTv, DISABLED_TheDemoM3uPlaylistShowsItsCurrentProgramme) {
+// Right to left, on a playlist that has only the demo M3U export: the lists, the preview and the
+// programme on air from the XMLTV guide the export names.
+TEST(XvfbLiveTv, TheDemoM3uPlaylistShowsItsCurrentProgramme) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   DemoServers servers;
   QString error;
@@ -171,12 +178,14 @@ TEST(XvfbLiveTv, DISABLED_TheDemoM3uPlaylistShowsItsCurrentProgramme) {
   openLiveTvWithKeys();
   QTest::qWait(4000);
   const QString page = shot(QStringLiteral("m3u-1-live-ar"));
-  // Right to left the preview is on the left half; its guide lines sit below it.
+  // Right to left the lists are on the right half and the preview on the left, its guide lines
+  // below it: the programme on air first, then the next one.
+  const int listsX = 1920 - kListsX - kListsW;
+  EXPECT_GT(brightShare(page, listsX, kListsY, kListsW, kListsH), 0.003) << "categories and channels listed";
   const int guideX = 30 + 60;
-  const int guideY = kPreviewY + 520;
-  EXPECT_GT(brightShare(page, guideX, guideY, kPreviewW, 120), 0.004)
-      << "the guide lines under the preview show the programme on air";
-  EXPECT_TRUE(previewMoves(QStringLiteral("m3u-2-preview-ar")));
+  EXPECT_GT(brightShare(page, guideX, kGuideLineY, kPreviewW, 26), 0.004) << "the programme on air";
+  EXPECT_GT(brightShare(page, guideX, kGuideLineY + 28, kPreviewW, 26), 0.004) << "the next programme";
+  EXPECT_TRUE(previewMoves(QStringLiteral("m3u-2-preview-ar"), guideX)) << "the first channel plays";
   program.kill();
   ASSERT_TRUE(program.waitForFinished(15000));
 }

@@ -2,6 +2,7 @@
 
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/UtilRepository.h"
+#include "views/widgets/RecordRefs.h"
 
 // --- Categories --------------------------------------------------------------------------------
 
@@ -57,17 +58,16 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
       return m_counts.value(category->id);
     case SelectedRole:
       return index.row() == m_selected;
+    case RefRole:
+      return QVariant::fromValue(CategoryRef{category});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> CategoryListModel::roleNames() const {
-  return {{IdRole, "categoryId"},
-          {TitleRole, "title"},
-          {LabelRole, "label"},
-          {CountRole, "itemCount"},
-          {SelectedRole, "selected"}};
+  return {{IdRole, "categoryId"},   {TitleRole, "title"},       {LabelRole, "label"},
+          {CountRole, "itemCount"}, {SelectedRole, "selected"}, {RefRole, "categoryRef"}};
 }
 
 // --- Channels ----------------------------------------------------------------------------------
@@ -95,7 +95,7 @@ void ChannelListModel::setPlaying(int row) {
 
 void ChannelListModel::recordChanged(const ChannelPtr& channel) {
   for (qsizetype i = 0; i < m_rows.size(); ++i) {
-    if (m_rows[i] == channel) emit dataChanged(index(int(i)), index(int(i)), {LikedRole});
+    if (m_rows[i] == channel) emit dataChanged(index(int(i)), index(int(i)), {LikedRole, RefRole});
   }
 }
 
@@ -122,14 +122,16 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
       return channel->liked;
     case PlayingRole:
       return index.row() == m_playing;
+    case RefRole:
+      return QVariant::fromValue(ChannelRef{channel});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ChannelListModel::roleNames() const {
-  return {{IdRole, "channelId"},      {NumberRole, "number"}, {NameRole, "name"},      {IconRole, "icon"},
-          {ArchivedRole, "archived"}, {LikedRole, "liked"},   {PlayingRole, "playing"}};
+  return {{IdRole, "channelId"},      {NumberRole, "number"}, {NameRole, "name"},       {IconRole, "icon"},
+          {ArchivedRole, "archived"}, {LikedRole, "liked"},   {PlayingRole, "playing"}, {RefRole, "channelRef"}};
 }
 
 // --- Programmes --------------------------------------------------------------------------------
@@ -160,11 +162,17 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
       return UtilRepository::decodeBase64(program.title);
     case OnAirRole:
       return index.row() == 0;
+    case RefRole:
+      return QVariant::fromValue(ProgramRef{m_rows[index.row()]});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ProgramListModel::roleNames() const {
-  return {{StartRole, "startTime"}, {EndRole, "endTime"}, {TitleRole, "title"}, {OnAirRole, "onAir"}};
+  return {{StartRole, "startTime"},
+          {EndRole, "endTime"},
+          {TitleRole, "title"},
+          {OnAirRole, "onAir"},
+          {RefRole, "programRef"}};
 }

@@ -13,6 +13,8 @@
 
 // The three lists of the live TV page as models over record pointers, so that a category of tens of
 // thousands of channels is drawn by a virtualised view and a mark changes one row, not the list.
+// Each row also hands out its record as a reference ("categoryRef", "channelRef", "programRef") for
+// the shared row controls.
 
 class CategoryListModel : public QAbstractListModel {
   Q_OBJECT
@@ -20,7 +22,7 @@ class CategoryListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, TitleRole, LabelRole, CountRole, SelectedRole };
+  enum Role { IdRole = Qt::UserRole + 1, TitleRole, LabelRole, CountRole, SelectedRole, RefRole };
 
   using QAbstractListModel::QAbstractListModel;
 
@@ -53,7 +55,16 @@ class ChannelListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, NumberRole, NameRole, IconRole, ArchivedRole, LikedRole, PlayingRole };
+  enum Role {
+    IdRole = Qt::UserRole + 1,
+    NumberRole,
+    NameRole,
+    IconRole,
+    ArchivedRole,
+    LikedRole,
+    PlayingRole,
+    RefRole
+  };
 
   using QAbstractListModel::QAbstractListModel;
 
@@ -84,7 +95,7 @@ class ProgramListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, OnAirRole };
+  enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, OnAirRole, RefRole };
 
   using QAbstractListModel::QAbstractListModel;
 

@@ -441,29 +441,17 @@ FocusScope {
                     horizontalAlignment: Text.AlignLeft
                 }
 
+                // The guide lines. Each is one text cut to the width: a row of two texts whose width
+                // followed its own place would never settle when mirrored, and its endless layout
+                // passes starved the lists of theirs (right to left the page showed no rows at all).
                 Repeater {
                     model: controller.programs
-                    delegate: Row {
-                        required property string startTime
-                        required property string endTime
-                        required property string title
-                        required property bool onAir
+                    delegate: ProgramItem {
+                        required property var programRef
+                        // The model's "onAir" sets the line's own flag.
+                        required onAir
                         width: parent ? parent.width : 0
-                        spacing: 12
-                        Text {
-                            text: startTime + " - " + endTime
-                            font: AppFonts.titleSmall
-                            color: onAir ? Theme.amber : Theme.textPrimary
-                        }
-                        Text {
-                            width: parent.width - x
-                            text: title
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font: AppFonts.titleSmall
-                            color: onAir ? Theme.amber : Theme.textPrimary
-                            horizontalAlignment: Text.AlignLeft
-                        }
+                        program: programRef
                     }
                 }
 
