@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Norvane
 
@@ -93,6 +94,9 @@ BackgroundWidget {
         }
     }
 
+    // Back from a page pushed over it (a detail page, a player): the keys come to the body again,
+    // to the part of it that had them.
+    StackView.onActivated: keyHandle.forceActiveFocus()
     Component.onCompleted: {
         controller.start()
         keyHandle.forceActiveFocus()

@@ -21,6 +21,25 @@ class UserAgentNetworkAccessManager : public QNetworkAccessManager {
   }
 };
 
+// The QML engine's client: pictures (posters, logos, profile pictures). A picture already in the
+// disk cache is taken from it without asking the server again: panels and picture hosts often send
+// no cache headers, which would make every stored picture stale at once and send every visit to the
+// network. Pictures under an address do not change; the cache's size bound retires old ones.
+class ImageNetworkAccessManager : public UserAgentNetworkAccessManager {
+ public:
+  using UserAgentNetworkAccessManager::UserAgentNetworkAccessManager;
+
+ protected:
+  QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* outgoingData) override {
+    if (op != GetOperation || !cache() || original.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
+      return UserAgentNetworkAccessManager::createRequest(op, original, outgoingData);
+    QNetworkRequest request(original);
+    if (cache()->metaData(request.url()).isValid())
+      request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+    return UserAgentNetworkAccessManager::createRequest(op, request, outgoingData);
+  }
+};
+
 QString& imageCacheFolder() {
   static QString folder;
   return folder;
@@ -35,7 +54,7 @@ QNetworkAccessManager* MyHttpOverrides::createClient(QObject* parent) {
 }
 
 QNetworkAccessManager* MyHttpOverrides::create(QObject* parent) {
-  auto* manager = new UserAgentNetworkAccessManager(parent);
+  auto* manager = new ImageNetworkAccessManager(parent);
   auto* cache = new QNetworkDiskCache(manager);
   QString folder = imageCacheFolder();
   if (folder.isEmpty()) {

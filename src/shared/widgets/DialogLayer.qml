@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Norvane
 
 // Draws what the dialog host asks for: one popup per open dialog, and toasts.
@@ -21,7 +22,14 @@ Item {
             const dialog = component.createObject(layer, Object.assign({ dialogId: id, host: layer.host }, properties))
             const open = layer.dialogs
             open[id] = dialog
-            dialog.closed.connect(() => delete open[id])
+            // A closing popup hands the keys to the window's content, not to the item that had
+            // them: give them back to it, unless something else (a page opened by the answer) took
+            // them meanwhile.
+            const hadKeys = layer.Window.activeFocusItem
+            dialog.closed.connect(() => {
+                delete open[id]
+                layer.restoreKeys(hadKeys)
+            })
             dialog.open()
         }
 
@@ -35,6 +43,20 @@ Item {
             const toast = toastComponent.createObject(layer, { text: text, bottomOffset: bottomPadding, boxWidth: width })
             toast.open()
         }
+    }
+
+    function restoreKeys(item) {
+        if (!item || !item.visible || Object.keys(layer.dialogs).length > 0)
+            return
+        const now = layer.Window.activeFocusItem
+        for (let up = item.parent; up; up = up.parent) {
+            if (up === now) {
+                item.forceActiveFocus()
+                return
+            }
+        }
+        if (!now)
+            item.forceActiveFocus()
     }
 
     Component {

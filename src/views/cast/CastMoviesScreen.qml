@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
@@ -209,6 +210,9 @@ BackgroundWidget {
         }
     }
 
+    // Pushed on the page stack, the page is not yet in the window when it is completed: the keys
+    // come to it once it is the current page.
+    StackView.onActivated: keyHandle.forceActiveFocus()
     Component.onCompleted: {
         keyHandle.forceActiveFocus()
         controller.start()

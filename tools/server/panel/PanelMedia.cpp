@@ -24,9 +24,10 @@ const char* clipFileName(PanelMedia::Clip which) {
     case PanelMedia::Clip::archive:
       return "archive.ts";
     case PanelMedia::Clip::movieMp4:
-      return "movie.mp4";
+      // The length is in the name: a demo folder made with shorter clips gets the new ones.
+      return "movie-60s.mp4";
     case PanelMedia::Clip::movieMkv:
-      return "movie.mkv";
+      return "movie-60s.mkv";
     case PanelMedia::Clip::episodeShort:
       return "episode-short.mp4";
   }
@@ -105,7 +106,9 @@ double PanelMedia::clipSeconds(Clip which) {
       return 20;
     case Clip::movieMp4:
     case Clip::movieMkv:
-      return 30;
+      // Long enough to leave half-way and find the movie in continue watching: a position within
+      // the last 30 seconds counts as finished and one in the first 10 as not started.
+      return 60;
     case Clip::episodeShort:
       return 6;
   }
