@@ -8,19 +8,26 @@
 //                         lower-cased titles are made then
 //   Search/PlainContains  the comparison: QString::contains(text, Qt::CaseInsensitive) over the
 //                         same 150,000 titles, one keystroke
-//   Latest/Rows           the two rows of the latest screen after a catalogue is published: the
-//                         keys read and the 40 newest picked, per list
+//   Latest/Rows           the latest screen's pick after a catalogue is published: the keys read
+//                         and the 40 newest picked, per list (on the page's worker)
+//   Latest/UiThread       the same page, as the user-interface thread pays for it: the real
+//                         controller given the catalogue's records until its rows are shown; the
+//                         figure is that thread's CPU time (counter ui_cpu_ms), the worker's excluded
 //
 // The programme prints the median per keystroke of both search variants and their ratio at the end.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "gen/PanelGenerator.h"
 #include "platform/json/JsonParser.h"
+#include "views/latest/LatestScreenController.h"
 #include "views/search/CatalogueIndex.h"
 #include "views/search/SearchScreenController.h"
 
@@ -149,6 +156,57 @@ void LatestRows(benchmark::State& state) {
 }
 BENCHMARK(LatestRows)->Name("Latest/Rows")->Unit(benchmark::kMillisecond)->Iterations(20);
 
+QList<ContentPtr> records(const Lists& lists) {
+  QList<ContentPtr> out;
+  out.reserve(lists.titles.size());
+  for (qsizetype i = 0; i < lists.titles.size(); ++i) {
+    auto record = std::make_shared<ContentModel>();
+    record->id = QString::number(i);
+    record->title = lists.titles[i];
+    record->added = lists.added[i];
+    record->rating = lists.ratings[i];
+    out.append(std::move(record));
+  }
+  return out;
+}
+
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+std::vector<double> g_latestUiMs;
+
+void LatestUiThread(benchmark::State& state) {
+  const Catalogue& c = catalogue();
+  double worst = 0, total = 0;
+  int rounds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A freshly loaded catalogue: new records, so no keys are known yet.
+    const QList<ContentPtr> movies = records(c.movies);
+    const QList<ContentPtr> series = records(c.series);
+    LatestScreenController page;
+    state.ResumeTiming();
+    const double cpu0 = threadCpuMs();
+    page.showCatalogue(movies, series);
+    QElapsedTimer bound;
+    bound.start();
+    while (page.rowsPending() && bound.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double cpu = threadCpuMs() - cpu0;
+    if (page.rowsPending() || page.movies()->count() != 40) state.SkipWithError("the rows did not arrive");
+    g_latestUiMs.push_back(cpu);
+    worst = std::max(worst, cpu);
+    total += cpu;
+    ++rounds;
+  }
+  state.counters["ui_cpu_ms"] = rounds ? total / rounds : 0;
+  state.counters["ui_cpu_worst_ms"] = worst;
+}
+BENCHMARK(LatestUiThread)->Name("Latest/UiThread")->Unit(benchmark::kMillisecond)->Iterations(20);
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -158,6 +216,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
   catalogue();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -171,5 +230,9 @@ int main(int argc, char** argv) {
                 *std::max_element(g_keystrokeUs.begin(), g_keystrokeUs.end()) / 1000,
                 *std::max_element(g_plainUs.begin(), g_plainUs.end()) / 1000);
   }
+  if (!g_latestUiMs.empty())
+    std::printf(
+        "latest rows, UI-thread CPU from the catalogue to the rows shown (median of %zu): %.2f ms, worst %.2f ms\n",
+        g_latestUiMs.size(), median(g_latestUiMs), *std::max_element(g_latestUiMs.begin(), g_latestUiMs.end()));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BrowseFixture.h"
+#include "support/BusyCores.h"
 #include "views/HomeScreenController.h"
 #include "views/latest/LatestScreenController.h"
 
@@ -42,6 +43,12 @@ class LatestScreenControllerTest : public apptest::BrowseFixture {
     home.setApp(app.get());
     latest.setHome(&home);
     latest.setApp(app.get());
+    settle();
+  }
+
+  // The rows are picked on a worker: until the latest pick is shown.
+  void settle() {
+    ASSERT_TRUE(testutil::waitUntil([&] { return !latest.rowsPending(); }));
   }
 
   // `movies` plus the two extra records: the rows, their orders and the first preview.
@@ -65,11 +72,13 @@ class LatestScreenControllerTest : public apptest::BrowseFixture {
 
     // Z-A re-sorts both rows and keeps the preview.
     latest.setSortIndex(4);
+    settle();
     EXPECT_EQ(latest.movies()->titleAt(0), QStringLiteral("Plain Title"));
     EXPECT_EQ(latest.movies()->titleAt(1), QStringLiteral("Orphan"));
     EXPECT_EQ(titles(latest.series()), (QStringList{"Gamma", "Beta", "Alpha"}));
     EXPECT_EQ(latest.previewTitle(), QStringLiteral("Plain Title"));
     latest.setSortIndex(1);
+    settle();
     EXPECT_EQ(latest.movies()->titleAt(0), QStringLiteral("Movie 1")) << "by number: the catalogue's order";
     EXPECT_EQ(latest.movies()->count(), shown);
   }
@@ -160,4 +169,55 @@ TEST_F(LatestScreenControllerTest, OpeningNeedsAListedCategoryThePinForAdultOnes
   EXPECT_TRUE(latest.keysEnabled()) << "closing the page gives the keys back";
   latest.open(Row::SeriesRow, 0);
   EXPECT_EQ(app->navigator()->currentPage(), QStringLiteral("contents/SeriesDetailScreen"));
+}
+
+// Orders and catalogues change faster than the worker picks: after the last change settles, the
+// rows are those of the last order over the last catalogue, never an earlier pick arriving late.
+TEST_F(LatestScreenControllerTest, TheLastOrderAndCatalogueWinUnderLoad) {
+  loadCatalogue(100);
+  // The first three titles of each order (by the order button's index).
+  const QStringList expected[] = {
+      {"Plain Title", "Orphan", "Movie 100"},  // newest first
+      {"Movie 1", "Movie 2", "Movie 3"},       // the catalogue's order
+      {"Movie 9", "Movie 19", "Movie 29"},     // best rated first, ties in catalogue order
+      {"Movie 1", "Movie 10", "Movie 100"},    // A-Z
+      {"Plain Title", "Orphan", "Movie 99"},   // Z-A
+  };
+  const auto firstThree = [&] { return titles(latest.movies()).mid(0, 3); };
+  testutil::BusyCores busy;
+  for (int round = 0; round < 40; ++round) {
+    const int last = (round * 7) % 5;
+    for (int step = 0; step < 4; ++step) {
+      latest.setSortIndex((last + step + 1) % 5);
+      if (round % 3 == 0) QCoreApplication::processEvents();
+    }
+    latest.setSortIndex(last);
+    settle();
+    EXPECT_EQ(firstThree(), expected[last]) << "round " << round << ", order " << last;
+  }
+
+  // Two catalogues published one after the other: the second one's rows, even if the first pick
+  // finishes later.
+  const auto records = [](const QString& prefix, int count) {
+    QList<ContentPtr> list;
+    for (int i = 0; i < count; ++i) {
+      auto record = std::make_shared<ContentModel>();
+      record->id = prefix + QString::number(i);
+      record->title = prefix + QString::number(i);
+      record->added = QString::number(1700000000 + i);
+      list.append(record);
+    }
+    return list;
+  };
+  latest.setSortIndex(0);
+  settle();
+  for (int round = 0; round < 20; ++round) {
+    const QList<ContentPtr> big = records(QStringLiteral("big"), 20000);
+    const QList<ContentPtr> small = records(QStringLiteral("small"), 3);
+    latest.showCatalogue(big, big);
+    latest.showCatalogue(small, small);
+    settle();
+    EXPECT_EQ(titles(latest.movies()), (QStringList{"small2", "small1", "small0"})) << "round " << round;
+    EXPECT_EQ(titles(latest.series()), (QStringList{"small2", "small1", "small0"})) << "round " << round;
+  }
 }

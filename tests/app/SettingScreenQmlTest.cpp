@@ -13,6 +13,7 @@
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
+#include "shared/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/MyApp.h"
 
@@ -91,6 +92,8 @@ TEST_F(SettingScreenQmlTest, ALanguageChangeRedrawsAndMirrorsThePageInPlace) {
   EXPECT_EQ(item(QStringLiteral("settingEntry3"))->property("text").toString(),
             QStringLiteral("Hide Movie Categories"));
   EXPECT_LT(centreX(parental), centreX(language)) << "left column first";
+  QStringList english;
+  for (int i = 0; i < 12; ++i) english << item(QStringLiteral("settingEntry%1").arg(i))->property("text").toString();
 
   m_app->localizationBloc()->selectLanguage(QStringLiteral("ar"));
   ASSERT_TRUE(testutil::waitUntil([&] { return m_app->rightToLeft(); }));
@@ -99,9 +102,27 @@ TEST_F(SettingScreenQmlTest, ALanguageChangeRedrawsAndMirrorsThePageInPlace) {
   EXPECT_EQ(item(QStringLiteral("settingEntry7")), language);
   EXPECT_EQ(language->property("text").toString(), AppLocalizations::text(QStringLiteral("change_language")));
   EXPECT_NE(language->property("text").toString(), QStringLiteral("Change Language"));
-  EXPECT_EQ(item(QStringLiteral("settingEntry3"))->property("text").toString(), QStringLiteral("Hide Movie Categories"))
-      << "a label that is the same in every language stays";
+  // Every entry is translated, also "Sorting", "Hide Movie Categories" and "Clear History".
+  for (int i = 0; i < 12; ++i)
+    EXPECT_NE(item(QStringLiteral("settingEntry%1").arg(i))->property("text").toString(), english[i])
+        << "entry " << i << " stayed " << english[i].toStdString();
   EXPECT_GT(centreX(parental), centreX(language)) << "the columns are mirrored";
+
+  // The clear-history panel opened from the Arabic page: its title and its choices in Arabic too.
+  QString title;
+  QObject::connect(m_app->dialogs(), &DialogHost::opened, m_window, [&](int, const QUrl&, const QVariantMap& p) {
+    title = p.value(QStringLiteral("title")).toString();
+  });
+  QObject* controller = item(QStringLiteral("settingScreen"))->findChild<QObject*>(QStringLiteral("settingController"));
+  ASSERT_NE(controller, nullptr);
+  QMetaObject::invokeMethod(controller, "open", Q_ARG(int, 5));
+  QQuickItem* movies = nullptr;
+  ASSERT_TRUE(testutil::waitUntil([&] { return (movies = overlayItem(QStringLiteral("clearMovies"))) != nullptr; }));
+  EXPECT_EQ(title, AppLocalizations::text(QStringLiteral("clear_history")));
+  EXPECT_NE(title, QStringLiteral("Clear History"));
+  EXPECT_EQ(movies->property("text").toString(), AppLocalizations::text(QStringLiteral("movies")));
+  EXPECT_NE(movies->property("text").toString(), QStringLiteral("Movies"));
+  EXPECT_NE(overlayItem(QStringLiteral("clearSeries"))->property("text").toString(), QStringLiteral("Series"));
   const QString version = item(QStringLiteral("settingVersion"))->property("text").toString();
   EXPECT_TRUE(version.startsWith(AppLocalizations::text(QStringLiteral("version")))) << version.toStdString();
 }

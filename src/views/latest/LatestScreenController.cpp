@@ -1,6 +1,9 @@
 #include "views/latest/LatestScreenController.h"
 
+#include <QCoroFuture>
 #include <QCoroTimer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "repositories/ContentRepository.h"
 #include "repositories/UtilRepository.h"
@@ -11,6 +14,19 @@
 #include "views/widgets/ParentalGate.h"
 
 namespace {
+
+// The rows are picked on a thread of their own: in the shared pool they could wait behind a
+// catalogue being parsed. One thread is enough, as a pick that is no longer the latest is dropped
+// unstarted.
+QThreadPool& rowsPool() {
+  static QThreadPool* pool = [] {
+    auto* p = new QThreadPool();
+    p->setMaxThreadCount(1);
+    p->setExpiryTimeout(-1);
+    return p;
+  }();
+  return *pool;
+}
 
 QList<ContentPtr> pick(const QList<ContentPtr>& list, const std::vector<int>& positions) {
   QList<ContentPtr> out;
@@ -60,25 +76,74 @@ void LatestScreenController::followContent() {
     m_loading = loadingNow;
     emit loadingChanged();
   }
-  const QList<ContentPtr> movies = bloc ? bloc->state().movies() : QList<ContentPtr>();
-  const QList<ContentPtr> series = bloc ? bloc->state().series() : QList<ContentPtr>();
+  showCatalogue(bloc ? bloc->state().movies() : QList<ContentPtr>(),
+                bloc ? bloc->state().series() : QList<ContentPtr>());
+}
+
+void LatestScreenController::showCatalogue(const QList<ContentPtr>& movies, const QList<ContentPtr>& series) {
   // Marks publish new states over the same lists: only a new catalogue changes the rows.
-  if (m_movieIndex && movies.constData() == m_movieList.constData() && movies.size() == m_movieList.size() &&
+  if (m_hasCatalogue && movies.constData() == m_movieList.constData() && movies.size() == m_movieList.size() &&
       series.constData() == m_seriesList.constData() && series.size() == m_seriesList.size())
     return;
+  m_hasCatalogue = true;
   m_movieList = movies;
   m_seriesList = series;
-  m_movieIndex = CatalogueIndex::ofContents(movies);
-  m_seriesIndex = CatalogueIndex::ofContents(series);
+  // Their keys are made on the worker by the first pick.
+  m_movieIndex.reset();
+  m_seriesIndex.reset();
   refreshRows();
 }
 
-void LatestScreenController::refreshRows() {
-  if (!m_movieIndex || !m_seriesIndex) return;
-  const CatalogueOrder order = CatalogueIndex::orderFromIndex(m_sortIndex);
+LatestScreenController::RowPick LatestScreenController::pickRows(const QList<ContentPtr>& movies,
+                                                                 const QList<ContentPtr>& series,
+                                                                 std::shared_ptr<const CatalogueIndex> movieIndex,
+                                                                 std::shared_ptr<const CatalogueIndex> seriesIndex,
+                                                                 CatalogueOrder order) {
+  RowPick out;
+  out.movieIndex = movieIndex ? std::move(movieIndex) : CatalogueIndex::ofContents(movies);
+  out.seriesIndex = seriesIndex ? std::move(seriesIndex) : CatalogueIndex::ofContents(series);
   // Only the first 40 of each order are needed: picked without sorting 100,000 records.
-  m_movies->setContents(pick(m_movieList, m_movieIndex->first(order, kRowLength)));
-  m_series->setContents(pick(m_seriesList, m_seriesIndex->first(order, kRowLength)));
+  out.movies = out.movieIndex->first(order, kRowLength);
+  out.series = out.seriesIndex->first(order, kRowLength);
+  return out;
+}
+
+void LatestScreenController::refreshRows() {
+  if (!m_hasCatalogue) return;
+  const quint64 generation = ++m_rowsGeneration;
+  m_latestPick->store(generation);
+  setRowsPending(true);
+  computeRows(generation, m_movieList, m_seriesList, m_movieIndex, m_seriesIndex,
+              CatalogueIndex::orderFromIndex(m_sortIndex));
+}
+
+QCoro::Task<> LatestScreenController::computeRows(quint64 generation, QList<ContentPtr> movies,
+                                                  QList<ContentPtr> series,
+                                                  std::shared_ptr<const CatalogueIndex> movieIndex,
+                                                  std::shared_ptr<const CatalogueIndex> seriesIndex,
+                                                  CatalogueOrder order) {
+  QPointer<LatestScreenController> self(this);
+  // The worker reads the records' titles, dates and ratings only: set when the catalogue was read
+  // and never changed afterwards (marks change other fields, on this thread).
+  auto job = QtConcurrent::run(
+      &rowsPool(),
+      [latest = m_latestPick, generation, movies, series, movieIndex, seriesIndex, order]() -> std::optional<RowPick> {
+        if (latest->load() != generation) return std::nullopt;
+        return pickRows(movies, series, movieIndex, seriesIndex, order);
+      });
+  const std::optional<RowPick> rows = co_await job;
+  if (!self || generation != self->m_rowsGeneration || !rows) co_return;
+  self->applyRows(movies, series, *rows);
+}
+
+void LatestScreenController::applyRows(const QList<ContentPtr>& movies, const QList<ContentPtr>& series,
+                                       const RowPick& rows) {
+  // The latest pick always ran over the lists held now: its keys serve the next orders.
+  m_movieIndex = rows.movieIndex;
+  m_seriesIndex = rows.seriesIndex;
+  m_movies->setContents(pick(movies, rows.movies));
+  m_series->setContents(pick(series, rows.series));
+  setRowsPending(false);
   // A selection beyond a shorter row has nothing under it any more.
   if (m_selectedRow != NoRow) {
     ResultRowModel* row = rowModel(m_selectedRow);
@@ -95,6 +160,12 @@ void LatestScreenController::refreshRows() {
     preview(MovieRow, 0);
     loadDetailsOfSelection();
   }
+}
+
+void LatestScreenController::setRowsPending(bool pending) {
+  if (m_rowsPending == pending) return;
+  m_rowsPending = pending;
+  emit rowsPendingChanged();
 }
 
 ResultRowModel* LatestScreenController::rowModel(int row) const {

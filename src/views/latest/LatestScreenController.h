@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 #include "repositories/PanelGuide.h"
 #include "views/HomeScreenController.h"
@@ -21,6 +23,10 @@ class ContentRepository;
 // cards, a preview of the card under the cursor (its details are asked of the panel once the
 // cursor has rested on it for 400 ms), the keys, and opening a card (through the parental gate) on
 // its detail page.
+//
+// The rows are picked on a worker: with 100,000 movies, reading their dates (or lower-casing their
+// titles for an A-Z order) costs several frames. A new catalogue or order starts a new pick and
+// only the latest one is shown; the keys of one catalogue are made once and kept for its next orders.
 class LatestScreenController : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +36,7 @@ class LatestScreenController : public QObject {
   Q_PROPERTY(ResultRowModel* series READ series CONSTANT)
   Q_PROPERTY(int sortIndex READ sortIndex WRITE setSortIndex NOTIFY sortIndexChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+  Q_PROPERTY(bool rowsPending READ rowsPending NOTIFY rowsPendingChanged)
   Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
   Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
   Q_PROPERTY(bool keysEnabled READ keysEnabled NOTIFY keysEnabledChanged)
@@ -61,6 +68,8 @@ class LatestScreenController : public QObject {
   int sortIndex() const { return m_sortIndex; }
   void setSortIndex(int index);
   bool loading() const { return m_loading; }
+  // A pick of the rows is on its way (the rows still show the previous one).
+  bool rowsPending() const { return m_rowsPending; }
   int selectedRow() const { return m_selectedRow; }
   int selectedIndex() const { return m_selectedIndex; }
   bool keysEnabled() const { return m_keysEnabled; }
@@ -79,6 +88,20 @@ class LatestScreenController : public QObject {
   // The repository the details are asked of (the registry's when none is set).
   void setContentRepository(ContentRepository* contents) { m_contents = contents; }
 
+  // The catalogue the rows are picked from (what a published content state gives); the same lists
+  // again change nothing.
+  void showCatalogue(const QList<ContentPtr>& movies, const QList<ContentPtr>& series);
+
+  // The positions of the rows in `order`; the keys are made first when `movieIndex`/`seriesIndex`
+  // are null. Pure; runs on the worker.
+  struct RowPick {
+    std::shared_ptr<const CatalogueIndex> movieIndex, seriesIndex;
+    std::vector<int> movies, series;
+  };
+  static RowPick pickRows(const QList<ContentPtr>& movies, const QList<ContentPtr>& series,
+                          std::shared_ptr<const CatalogueIndex> movieIndex,
+                          std::shared_ptr<const CatalogueIndex> seriesIndex, CatalogueOrder order);
+
   // `mirrored`: the page is laid out right to left (Left and Right trade places).
   Q_INVOKABLE bool handleKey(int key, bool mirrored = false);
   // Pointer over a card (without scrolling) or a key move (with scrolling).
@@ -91,6 +114,7 @@ class LatestScreenController : public QObject {
   void homeChanged();
   void sortIndexChanged();
   void loadingChanged();
+  void rowsPendingChanged();
   void selectionChanged();
   void keysEnabledChanged();
   void previewChanged();
@@ -103,6 +127,11 @@ class LatestScreenController : public QObject {
  private:
   void followContent();
   void refreshRows();
+  QCoro::Task<> computeRows(quint64 generation, QList<ContentPtr> movies, QList<ContentPtr> series,
+                            std::shared_ptr<const CatalogueIndex> movieIndex,
+                            std::shared_ptr<const CatalogueIndex> seriesIndex, CatalogueOrder order);
+  void applyRows(const QList<ContentPtr>& movies, const QList<ContentPtr>& series, const RowPick& pick);
+  void setRowsPending(bool pending);
   void preview(int row, int index);
   void loadDetailsOfSelection();
   QCoro::Task<> loadDetails(ContentsType type, QString id, quint64 generation);
@@ -131,5 +160,11 @@ class LatestScreenController : public QObject {
   QList<ContentPtr> m_seriesList;
   std::shared_ptr<const CatalogueIndex> m_movieIndex;
   std::shared_ptr<const CatalogueIndex> m_seriesIndex;
+  bool m_hasCatalogue = false;
+  bool m_rowsPending = false;
+  quint64 m_rowsGeneration = 0;
+  // The pick started last, read by queued picks to skip themselves; shared with the worker, which
+  // may outlive the page.
+  std::shared_ptr<std::atomic<quint64>> m_latestPick = std::make_shared<std::atomic<quint64>>(0);
   PushedPageGuard m_pages;
 };

@@ -40,8 +40,6 @@ FocusScope {
         }
     }
 
-    onInitialTextChanged: field.text = initialText
-
     // The selected card takes the keyboard focus 50 ms after a move.
     Timer {
         id: focusDelay
@@ -101,37 +99,19 @@ FocusScope {
             width: parent.width
             height: 52
 
-            TextField {
+            SearchView {
                 id: field
                 objectName: "searchField"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.large ? 500 : 400
                 height: 40
-                placeholderText: qsTrId("search")
-                placeholderTextColor: Theme.textFaint
-                color: Theme.textPrimary
-                font: AppFonts.titleMedium
-                leftPadding: 20
-                rightPadding: 44
-                text: root.initialText
-                background: Rectangle {
-                    radius: 20
-                    color: Qt.rgba(1, 1, 1, 0.08)
-                    border.width: 1
-                    border.color: field.activeFocus ? Qt.rgba(1, 1, 1, 0.5) : Theme.faintBorder
-                }
-                onTextChanged: controller.searchText = text
-                onAccepted: keyHandle.forceActiveFocus()
-                TintedIcon {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 20
-                    height: 20
-                    source: "menu_search.png"
-                    tint: Theme.textSecondary
-                }
+                categoryMode: false
+                hintText: qsTrId("search")
+                initialText: root.initialText
+                changeCallback: text => controller.searchText = text
+                // The keyboard's search action hands the keys to the results.
+                onFinished: keyHandle.forceActiveFocus()
             }
 
             SortChoiceButton {
@@ -213,6 +193,8 @@ FocusScope {
     }
 
     Component.onCompleted: {
+        // The field shows the initial text without reporting it: the search starts from it here.
+        controller.searchText = root.initialText
         keyHandle.forceActiveFocus()
         field.forceActiveFocus()
     }

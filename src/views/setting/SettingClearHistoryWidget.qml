@@ -31,15 +31,15 @@ FocusScope {
         anchors.right: parent.right
         Repeater {
             model: [
-                { text: "Movies", item: SettingClearHistoryController.Movies },
-                { text: "Series", item: SettingClearHistoryController.Series },
-                { text: "Live", item: SettingClearHistoryController.Live }
+                { name: "Movies", key: "movies", item: SettingClearHistoryController.Movies },
+                { name: "Series", key: "series", item: SettingClearHistoryController.Series },
+                { name: "Live", key: "live", item: SettingClearHistoryController.Live }
             ]
             delegate: CheckItem {
                 required property var modelData
-                objectName: "clear" + modelData.text
+                objectName: "clear" + modelData.name
                 width: parent.width
-                text: modelData.text
+                text: qsTrId(modelData.key)
                 checked: modelData.item === SettingClearHistoryController.Movies ? controller.movies
                        : modelData.item === SettingClearHistoryController.Series ? controller.series : controller.live
                 onPressed: controller.toggle(modelData.item)

@@ -94,7 +94,7 @@ FocusScope {
             objectName: "settingEntry" + modelData.index
             width: columns.columnWidth
             height: (columns.height) / 7
-            text: modelData.labelKey.length > 0 ? qsTrId(modelData.labelKey) : modelData.fixedLabel
+            text: qsTrId(modelData.labelKey)
             icon: modelData.icon
             iconWidth: page.iconSize
             innerPadding: page.sideSpace / 2

@@ -13,41 +13,37 @@
 namespace {
 
 struct EntryRow {
-  const char* labelKey;    // localized label, or null
-  const char* fixedLabel;  // the same text in every language, or null
+  const char* labelKey;  // localized label
   const char* icon;
-  const char* content;  // panel below the module; null for the update entry
-  const char* titleKey;
-  const char* fixedTitle;
+  const char* content;   // panel below the module; null for the update entry
+  const char* titleKey;  // localized panel title; null for the update entry
   qreal height;
   qreal width;
   const char* contentsType;  // hidden-category panels: the kind they hide
 };
 
-// By index; the left column holds 0..6, the right one 7..11.
+// By index; the left column holds 0..6, the right one 7..11. Every label and title is localized:
+// each has its translation, and an English word on an Arabic page reads as a fault.
 constexpr std::array<EntryRow, SettingScreenController::kEntryCount> kRows{{
-    {"parent_control", nullptr, "parental.png", "views/setting/SettingLockWidget", "parent_control", nullptr, 500, 500,
+    {"parent_control", "parental.png", "views/setting/SettingLockWidget", "parent_control", 500, 500, nullptr},
+    {"sorting", "sort.png", "views/setting/SettingLiveWidget", "live_sort", 370, 600, nullptr},
+    {"hide_live_category", "hiding.png", "views/setting/LockCategoryListWidget", "hide_live_category", 530, 600,
+     "channel"},
+    {"hide_movie_category", "hiding.png", "views/setting/LockCategoryListWidget", "hide_movie_category", 530, 600,
+     "movie"},
+    {"hide_series_category", "hiding.png", "views/setting/LockCategoryListWidget", "hide_series_category", 530, 600,
+     "series"},
+    {"clear_history", "clear_history.png", "views/setting/SettingClearHistoryWidget", "clear_history", 370, 600,
      nullptr},
-    {nullptr, "Sorting", "sort.png", "views/setting/SettingLiveWidget", "live_sort", nullptr, 370, 600, nullptr},
-    {"hide_live_category", nullptr, "hiding.png", "views/setting/LockCategoryListWidget", "hide_live_category", nullptr,
-     530, 600, "channel"},
-    {nullptr, "Hide Movie Categories", "hiding.png", "views/setting/LockCategoryListWidget", nullptr,
-     "Hide Movie Categories", 530, 600, "movie"},
-    {"hide_series_category", nullptr, "hiding.png", "views/setting/LockCategoryListWidget", "hide_series_category",
-     nullptr, 530, 600, "series"},
-    {nullptr, "Clear History", "clear_history.png", "views/setting/SettingClearHistoryWidget", nullptr, "Clear History",
-     370, 600, nullptr},
-    {"automatic", nullptr, "automatic.svg", "views/setting/SettingAutomaticWidget", "automatic", nullptr, 400, 550,
+    {"automatic", "automatic.svg", "views/setting/SettingAutomaticWidget", "automatic", 400, 550, nullptr},
+    {"change_language", "change_language.png", "views/setting/SettingLanguageWidget", "change_language", 600, 600,
      nullptr},
-    {"change_language", nullptr, "change_language.png", "views/setting/SettingLanguageWidget", "change_language",
-     nullptr, 600, 600, nullptr},
-    {"live_stream_format", nullptr, "live_stream.png", "views/setting/SettingLiveStreamWidget", "live_stream_format",
-     nullptr, 370, 600, nullptr},
-    {"subtitle_settings", nullptr, "subtitle.png", "views/setting/SettingSubtitleWidget", "subtitle_settings", nullptr,
-     600, 500, nullptr},
-    {"time_format", nullptr, "timmer.png", "views/setting/SettingTimeWidget", "time_format", nullptr, 330, 450,
+    {"live_stream_format", "live_stream.png", "views/setting/SettingLiveStreamWidget", "live_stream_format", 370, 600,
      nullptr},
-    {"update_now", nullptr, "update.png", nullptr, nullptr, nullptr, 0, 0, nullptr},
+    {"subtitle_settings", "subtitle.png", "views/setting/SettingSubtitleWidget", "subtitle_settings", 600, 500,
+     nullptr},
+    {"time_format", "timmer.png", "views/setting/SettingTimeWidget", "time_format", 330, 450, nullptr},
+    {"update_now", "update.png", nullptr, nullptr, 0, 0, nullptr},
 }};
 
 // Left and Right walk this order; entry 0 is not in it.
@@ -79,7 +75,7 @@ SettingScreenController::Panel SettingScreenController::panelOf(int entry) {
   Panel panel;
   if (!row.content) return panel;
   panel.content = QStringLiteral("qrc:/Norvane/%1.qml").arg(latin(row.content));
-  panel.title = row.titleKey ? AppLocalizations::text(latin(row.titleKey)) : latin(row.fixedTitle);
+  panel.title = AppLocalizations::text(latin(row.titleKey));
   panel.height = row.height;
   panel.width = row.width;
   panel.headlineTitle = entry != ParentControl;
@@ -97,7 +93,6 @@ QVariantList SettingScreenController::entries() const {
     if (i == UpdateNow && globals().updateAvailable) icon = QStringLiteral("update_with_noti.png");
     list.append(QVariantMap{{QStringLiteral("index"), i},
                             {QStringLiteral("labelKey"), latin(row.labelKey)},
-                            {QStringLiteral("fixedLabel"), latin(row.fixedLabel)},
                             {QStringLiteral("icon"), icon},
                             {QStringLiteral("keepsColours"), ownColours}});
   }
