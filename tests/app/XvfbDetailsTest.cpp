@@ -304,6 +304,8 @@ void XvfbDetails::movieWalk() {
   EXPECT_LE(media->position() / 1000, leftAtSeconds + 4) << "not beyond it";
   shot(QStringLiteral("resumed"));
   ASSERT_NO_FATAL_FAILURE(leavePlayer(QStringLiteral("contents/ContentDetailScreen")));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
 }
 
 void XvfbDetails::seriesWalk() {
@@ -381,8 +383,13 @@ TEST_F(XvfbDetails, SeriesSeasonAndEpisodePlaysIntoTheNextEpisode) {
   seriesWalk();
 }
 
-TEST_F(XvfbDetails, ArabicMovieAndSeriesWalks) {
+// Right to left: the grid's arrows are mirrored.
+TEST_F(XvfbDetails, ArabicMovieWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
-  ASSERT_NO_FATAL_FAILURE(movieWalk());
+  movieWalk();
+}
+
+TEST_F(XvfbDetails, ArabicSeriesWalk) {
+  ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   seriesWalk();
 }
