@@ -278,10 +278,14 @@ struct GridFigures {
   // The user-interface thread's own CPU time between two ticks: what it did itself, apart from
   // waiting for a core on this shared machine.
   double worstBusyMs = 0;
+  // The same, per stage of the walk ("scrolling", "moving the focus", "order N").
+  std::vector<std::pair<std::string, double>> busyByStage;
   std::string worstStage;
   std::vector<std::pair<std::string, long>> rss;
   int maxTiles = 0;
-  long baseKb = 0, catalogueKb = 0, pageKb = 0;
+  // base: stores open; engineKb: the QML engine, the window and the page over an empty catalogue
+  // (a fixed cost whatever the catalogue); catalogueKb: the catalogue made; pageKb: after the walk.
+  long baseKb = 0, engineKb = 0, catalogueKb = 0, pageKb = 0;
   bool ok = false;
 };
 
@@ -291,15 +295,18 @@ GridFigures measureGrid() {
   if (!openStores(data.path())) return f;
   f.baseKb = gen::currentRssKb();
   FeedBloc bloc;
-  {
-    // No picture addresses: the tiles show their placeholders, and the stalls measured are the
-    // grid's own (pictures are fetched and decoded off this thread; the second-visit run covers them).
-    QList<ContentPtr> movies = makeMovies(kMovies, QString());
-    feedCatalogue(bloc, movies);
-  }
-  f.catalogueKb = gen::currentRssKb();
+  // The page first, over an empty catalogue: what the engine and the window take is not what the
+  // page keeps of the catalogue.
   Page page;
   if (!page.create(bloc)) return f;
+  waitFor([] { return false; }, 500);
+  f.engineKb = gen::currentRssKb();
+  // No picture addresses: the tiles show their placeholders, and the stalls measured are the grid's
+  // own (pictures are fetched and decoded off this thread; the second-visit run covers them).
+  QList<ContentPtr> movies = makeMovies(kMovies, QString());
+  f.catalogueKb = gen::currentRssKb();
+  feedCatalogue(bloc, movies);
+  movies.clear();
   if (!waitFor([&] { return !page.controller->sorting() && page.controller->contents()->count() == kMovies; }, 60000))
     return f;
   waitFor([] { return false; }, 500);
@@ -317,6 +324,8 @@ GridFigures measureGrid() {
     const qint64 now = clock.elapsed();
     const double cpu = threadCpuMs();
     f.worstBusyMs = std::max(f.worstBusyMs, cpu - lastCpu);
+    if (f.busyByStage.empty() || f.busyByStage.back().first != stage) f.busyByStage.push_back({stage, 0.0});
+    f.busyByStage.back().second = std::max(f.busyByStage.back().second, cpu - lastCpu);
     lastCpu = cpu;
     if (double(now - last - 1) > f.worstGapMs) {
       f.worstGapMs = double(now - last - 1);
@@ -404,12 +413,18 @@ int main(int argc, char** argv) {
     std::printf("  worst user-interface stall while scrolling, moving and sorting: %.1f ms\n", grid.worstGapMs);
     std::printf("  (worst during: %s); most CPU the thread spent between two ticks: %.1f ms\n", grid.worstStage.c_str(),
                 grid.worstBusyMs);
+    for (const auto& [what, ms] : grid.busyByStage)
+      std::printf("    most CPU between two ticks while %s: %.1f ms\n", what.c_str(), ms);
     std::printf("  poster tiles alive at most: %d\n", grid.maxTiles);
     for (const auto& [what, kb] : grid.rss)
       std::printf("  resident, %s: %.1f MiB above the start\n", what.c_str(), double(kb - grid.baseKb) / 1024);
-    const double catalogue = double(grid.catalogueKb - grid.baseKb);
-    std::printf("  memory: catalogue %.1f MiB, catalogue + page after the walk %.1f MiB, ratio %.2f\n",
-                catalogue / 1024, double(grid.pageKb - grid.baseKb) / 1024,
+    const double engine = double(grid.engineKb - grid.baseKb);
+    const double catalogue = double(grid.catalogueKb - grid.engineKb);
+    const double withPage = double(grid.pageKb - grid.engineKb);
+    std::printf("  memory: QML engine, window and empty page %.1f MiB (fixed)\n", engine / 1024);
+    std::printf("  memory: catalogue %.1f MiB, catalogue + what the page keeps after the walk %.1f MiB, ratio %.2f\n",
+                catalogue / 1024, withPage / 1024, catalogue > 0 ? withPage / catalogue : 0);
+    std::printf("  memory: everything above the start against the catalogue alone, ratio %.2f\n",
                 catalogue > 0 ? double(grid.pageKb - grid.baseKb) / catalogue : 0);
   }
   PictureServer server;

@@ -154,8 +154,17 @@ TEST_F(ContentScreenTest, OpensOnAllSortedByAddedWhileTheButtonSaysByNumber) {
   EXPECT_EQ(c->categories()->data(c->categories()->index(1), ContentCategoryListModel::CountRole).toInt(), 4);
   EXPECT_EQ(c->categories()->data(c->categories()->index(3), ContentCategoryListModel::CountRole).toInt(), 2);
 
+  // Another order of the same posters: the view is told every row changed, and keeps its tiles
+  // (no reset, which would destroy and build every visible tile).
+  QSignalSpy resets(c->contents(), &QAbstractItemModel::modelReset);
+  QSignalSpy changes(c->contents(), &QAbstractItemModel::dataChanged);
   c->setOrder(Order::AToZ);
   EXPECT_EQ(idsOf(c->contents()->items()), (QStringList{"m4", "m2", "m1", "m3"}));
+  EXPECT_EQ(resets.size(), 0);
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_EQ(changes.first().at(0).toModelIndex().row(), 0);
+  EXPECT_EQ(changes.first().at(1).toModelIndex().row(), 3);
+  EXPECT_EQ(c->contents()->data(c->contents()->index(0), ContentGridModel::IdRole).toString(), "m4");
   EXPECT_EQ(c->orderLabelIndex(), int(Order::AToZ));
   EXPECT_EQ(c->currentIndex(), 1) << "the current item keeps its identity, not its place";
 }

@@ -304,6 +304,8 @@ void XvfbDetails::movieWalk() {
   EXPECT_LE(media->position() / 1000, leftAtSeconds + 4) << "not beyond it";
   shot(QStringLiteral("resumed"));
   ASSERT_NO_FATAL_FAILURE(leavePlayer(QStringLiteral("contents/ContentDetailScreen")));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
 }
 
 void XvfbDetails::seriesWalk() {
@@ -363,8 +365,11 @@ void XvfbDetails::seriesWalk() {
       << "the next episode follows at the end";
   QQuickItem* video = waitItem(QStringLiteral("playerVideo"));
   ASSERT_NE(video, nullptr);
-  const int frames = video->property("framesRendered").toInt();
-  ASSERT_TRUE(testutil::waitUntil([&] { return video->property("framesRendered").toInt() > frames + 10; }, 20s));
+  // The next episode plays (its position moves), and the picture with it; the episode lasts 6 s, so
+  // this is looked at early.
+  MediaPlayer* media = mediaOf(player);
+  ASSERT_NE(media, nullptr);
+  ASSERT_TRUE(testutil::waitUntil([&] { return media->playing() && media->position() >= 500; }, 20s));
   EXPECT_GT(motion(QStringLiteral("next_episode"), video), 0.02) << "the next episode plays";
   ASSERT_NO_FATAL_FAILURE(leavePlayer(QStringLiteral("contents/SeriesDetailScreen")));
   key(Qt::Key_Escape);
@@ -381,8 +386,13 @@ TEST_F(XvfbDetails, SeriesSeasonAndEpisodePlaysIntoTheNextEpisode) {
   seriesWalk();
 }
 
-TEST_F(XvfbDetails, ArabicMovieAndSeriesWalks) {
+// Right to left: the grid's arrows are mirrored.
+TEST_F(XvfbDetails, ArabicMovieWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
-  ASSERT_NO_FATAL_FAILURE(movieWalk());
+  movieWalk();
+}
+
+TEST_F(XvfbDetails, ArabicSeriesWalk) {
+  ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   seriesWalk();
 }

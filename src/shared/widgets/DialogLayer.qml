@@ -28,7 +28,9 @@ Item {
             const hadKeys = layer.Window.activeFocusItem
             dialog.closed.connect(() => {
                 delete open[id]
-                layer.restoreKeys(hadKeys)
+                // Closed as the window goes away: nothing to hand the keys to.
+                if (layer)
+                    layer.restoreKeys(hadKeys)
             })
             dialog.open()
         }

@@ -74,17 +74,18 @@ std::vector<int> sortedPositions(const SortKeys& keys, int order) {
   return positions;
 }
 
-const std::vector<int>& OrderIndex::positions(int order) {
+std::shared_ptr<const std::vector<int>> OrderIndex::sharedPositions(int order) {
   order = validOrder(order);
   if (order == ByNumber) {
-    if (m_identity.size() != size_t(m_items.size())) {
-      m_identity.resize(size_t(m_items.size()));
-      std::iota(m_identity.begin(), m_identity.end(), 0);
+    if (!m_identity || m_identity->size() != size_t(m_items.size())) {
+      std::vector<int> identity(size_t(m_items.size()));
+      std::iota(identity.begin(), identity.end(), 0);
+      m_identity = std::make_shared<const std::vector<int>>(std::move(identity));
     }
     return m_identity;
   }
   if (!m_orders[order]) m_orders[order] = std::make_shared<const std::vector<int>>(sortedPositions(*m_keys, order));
-  return *m_orders[order];
+  return m_orders[order];
 }
 
 void OrderIndex::adopt(int order, std::shared_ptr<const std::vector<int>> positions) {

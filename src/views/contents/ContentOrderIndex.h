@@ -63,7 +63,9 @@ class OrderIndex {
   // Whether `order` can be read without sorting (the catalogue order always can).
   bool has(int order) const { return order == ByNumber || bool(m_orders[validOrder(order)]); }
   // The positions in `order`; sorts now when it was not built yet.
-  const std::vector<int>& positions(int order);
+  const std::vector<int>& positions(int order) { return *sharedPositions(order); }
+  // The same, shared: the grid shows a whole catalogue in an order without a copy of it.
+  std::shared_ptr<const std::vector<int>> sharedPositions(int order);
   // Takes an order built elsewhere (on a worker).
   void adopt(int order, std::shared_ptr<const std::vector<int>> positions);
 
@@ -73,7 +75,7 @@ class OrderIndex {
   QList<ContentPtr> m_items;
   std::shared_ptr<const SortKeys> m_keys;
   std::shared_ptr<const std::vector<int>> m_orders[kOrderCount];
-  std::vector<int> m_identity;
+  std::shared_ptr<const std::vector<int>> m_identity;
 };
 
 }  // namespace contentorder

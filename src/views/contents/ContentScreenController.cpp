@@ -199,6 +199,7 @@ void ContentScreenController::setSortPending(bool pending) {
 
 void ContentScreenController::onStateChanged() {
   if (!m_started || !m_bloc) return;
+  m_countsStale = true;  // marks or the catalogue may have changed
   const ContentState& state = m_bloc->state();
   setLoading(state.status() == ContentProcessStatus::LOADING);
 
@@ -225,7 +226,10 @@ void ContentScreenController::onStateChanged() {
   } else {
     // Marks change inside the records: the shown posters and the counts follow without a reset.
     m_grid.refreshMarks();
-    m_categories.setCounts(countsFor(m_categories.categories()));
+    m_countedCategories = m_categories.categories();
+    m_counts = countsFor(m_countedCategories);
+    m_countsStale = false;
+    m_categories.setCounts(m_counts);
   }
 }
 
@@ -365,7 +369,7 @@ void ContentScreenController::computeLists() {
   }
   categories.removeIf([this](const CategoryPtr& category) { return m_lockedIds.contains(category->id); });
 
-  QList<ContentPtr> shown;
+  std::shared_ptr<const std::vector<int>> rows;
   if (!categories.isEmpty()) {
     if (m_selectedCategory == -1) {
       m_selectedCategory = filter.isEmpty() && categories.size() >= 2 ? 1 : 0;
@@ -374,49 +378,63 @@ void ContentScreenController::computeLists() {
     }
     const CategoryModel& selected = *categories[m_selectedCategory];
     if (m_index && !items.isEmpty()) {
-      const std::vector<int>& order = m_index->positions(m_orderIndex);
+      std::shared_ptr<const std::vector<int>> order = m_index->sharedPositions(m_orderIndex);
       const QList<ContentPtr>& catalogue = m_index->items();
       const bool pseudo = CategoryModel::isPseudo(selected.id);
       const int number = pseudo ? -1 : m_index->keys().categoryNumber(selected.id);
       if (selected.id == kAll) {
-        shown.reserve(catalogue.size());
-        for (int position : order) shown.append(catalogue[position]);
-      } else if (!pseudo) {
-        // A panel category: compare small numbers instead of texts.
-        if (number >= 0) {
-          shown.reserve(m_index->keys().categorySize[size_t(number)]);
-          const std::vector<int>& category = m_index->keys().category;
-          for (int position : order) {
-            if (category[size_t(position)] == number) shown.append(catalogue[position]);
+        // The whole catalogue in the order: the order itself, shared.
+        rows = std::move(order);
+      } else {
+        std::vector<int> picked;
+        if (!pseudo) {
+          // A panel category: compare small numbers instead of texts.
+          if (number >= 0) {
+            picked.reserve(size_t(m_index->keys().categorySize[size_t(number)]));
+            const std::vector<int>& category = m_index->keys().category;
+            for (int position : *order) {
+              if (category[size_t(position)] == number) picked.push_back(position);
+            }
+          }
+        } else {
+          for (int position : *order) {
+            const ContentPtr& item = catalogue[position];
+            if (item && shows(selected, *item)) picked.push_back(position);
           }
         }
-      } else {
-        for (int position : order) {
-          const ContentPtr& item = catalogue[position];
-          if (item && shows(selected, *item)) shown.append(item);
+        if ((selected.id == kContinueWatching || selected.id == kRecent) && !m_lastResumedId.isEmpty()) {
+          const auto resumed = std::find_if(picked.begin(), picked.end(), [&](int position) {
+            return catalogue[position] && catalogue[position]->id == m_lastResumedId;
+          });
+          if (resumed != picked.end()) std::rotate(picked.begin(), resumed, resumed + 1);
         }
-      }
-    }
-    if ((selected.id == kContinueWatching || selected.id == kRecent) && !m_lastResumedId.isEmpty()) {
-      for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] && shown[i]->id == m_lastResumedId) {
-          if (i > 0) shown.move(i, 0);
-          break;
-        }
+        rows = std::make_shared<const std::vector<int>>(std::move(picked));
       }
     }
   } else {
     m_selectedCategory = -1;
   }
 
-  const std::vector<int> counts = countsFor(categories);
-  m_categories.setCategories(std::move(categories), counts);
-  m_grid.setItems(std::move(shown));
+  // The current record by address: finding it again in the new list reads no record (with 100,000
+  // of them, comparing ids would touch every one).
+  const ContentPtr currentRecord = m_grid.at(m_currentIndex);
+  const ContentModel* current = currentRecord && currentRecord->id == m_currentId ? currentRecord.get() : nullptr;
+  // The counts depend on the catalogue, its marks and the categories, not on the order.
+  if (m_countsStale || categories != m_countedCategories) {
+    m_counts = countsFor(categories);
+    m_countedCategories = categories;
+    m_countsStale = false;
+  }
+  m_categories.setCategories(std::move(categories), m_counts);
+  QList<ContentPtr> catalogue = rows ? m_index->items() : QList<ContentPtr>();
+  m_grid.setRows(std::move(catalogue), std::move(rows));
   if (m_highlightedCategory < 0 || m_highlightedCategory >= m_categories.count())
     m_highlightedCategory = m_selectedCategory;
 
   // The current item keeps its place by id: another order or category moves it, or drops it.
-  m_currentIndex = m_currentId.isEmpty() ? -1 : m_grid.rowOf(m_currentId);
+  m_currentIndex = m_grid.rowOfRecord(current);
+  // A reloaded catalogue holds new records with the same ids.
+  if (m_currentIndex < 0 && !m_currentId.isEmpty()) m_currentIndex = m_grid.rowOf(m_currentId);
   if (m_currentIndex < 0) m_currentId.clear();
   if (m_grid.count() > 0 && m_panel.title.isEmpty()) {
     const ContentPtr first = m_grid.at(0);
@@ -490,7 +508,7 @@ void ContentScreenController::hoverContent(int row) {
 }
 
 void ContentScreenController::applyHover() {
-  const int row = m_grid.rowOf(m_hoveredId);
+  const int row = m_grid.rowOf(m_hoveredId, m_currentIndex);
   const ContentPtr item = m_grid.at(row);
   if (!item || item->id != m_currentId) return;
   ++m_detailsGeneration;  // a details answer for an earlier item no longer fills the panel

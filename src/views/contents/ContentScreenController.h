@@ -198,6 +198,10 @@ class ContentScreenController : public QObject {
   ContentGridModel m_grid;
   std::unique_ptr<contentorder::OrderIndex> m_index;
   QList<CategoryPtr> m_sourceCategories;
+  // The last counts of the category column and what they were counted for.
+  std::vector<int> m_counts;
+  QList<CategoryPtr> m_countedCategories;
+  bool m_countsStale = true;
 
   int m_selectedCategory = -1;
   int m_highlightedCategory = -1;

@@ -83,6 +83,9 @@ RowLayout {
             Layout.fillWidth: true
             visible: text.length > 0
             text: root.controller?.plot ?? ""
+            // Explicit, so that it is mirrored: a Latin plot in an Arabic page starts on the right,
+            // under the title, not on the far side of the page.
+            horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodyLarge
             color: Theme.textPrimary
             wrapMode: Text.WordWrap

@@ -113,6 +113,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: root.title
+            horizontalAlignment: Text.AlignLeft
             font: AppFonts.titleSmall
             color: Theme.textPrimary
             elide: Text.ElideRight
@@ -121,6 +122,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: root.overview
+            horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodySmall
             color: Theme.textSecondary
             wrapMode: Text.WordWrap
