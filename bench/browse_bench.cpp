@@ -19,8 +19,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -177,6 +178,7 @@ double threadCpuMs() {
 }
 
 std::vector<double> g_latestUiMs;
+std::vector<double> g_latestStartMs;
 
 void LatestUiThread(benchmark::State& state) {
   const Catalogue& c = catalogue();
@@ -191,13 +193,18 @@ void LatestUiThread(benchmark::State& state) {
     state.ResumeTiming();
     const double cpu0 = threadCpuMs();
     page.showCatalogue(movies, series);
-    QElapsedTimer bound;
-    bound.start();
-    while (page.rowsPending() && bound.elapsed() < 60000)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double started = threadCpuMs() - cpu0;
+    // Wait in an event loop that sleeps until the rows arrive (bounded), as the program's does.
+    if (page.rowsPending()) {
+      QEventLoop loop;
+      QObject::connect(&page, &LatestScreenController::rowsPendingChanged, &loop, &QEventLoop::quit);
+      QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
     const double cpu = threadCpuMs() - cpu0;
     if (page.rowsPending() || page.movies()->count() != 40) state.SkipWithError("the rows did not arrive");
     g_latestUiMs.push_back(cpu);
+    g_latestStartMs.push_back(started);
     worst = std::max(worst, cpu);
     total += cpu;
     ++rounds;
@@ -234,5 +241,7 @@ int main(int argc, char** argv) {
     std::printf(
         "latest rows, UI-thread CPU from the catalogue to the rows shown (median of %zu): %.2f ms, worst %.2f ms\n",
         g_latestUiMs.size(), median(g_latestUiMs), *std::max_element(g_latestUiMs.begin(), g_latestUiMs.end()));
+  if (!g_latestStartMs.empty())
+    std::printf("  of which handing the catalogue to the worker (median): %.2f ms\n", median(g_latestStartMs));
   return 0;
 }

@@ -160,4 +160,14 @@ TEST_F(SettingScreenQmlTest, APanelOpenedByKeysStoresOnOk) {
   QTest::mouseClick(m_window, Qt::LeftButton, {}, ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
   ASSERT_TRUE(testutil::waitUntil([&] { return m_app->dialogs()->openCount() == 0; }));
   EXPECT_EQ(m_env.storage().getCoreData(QStringLiteral("time-format")), QStringLiteral("12-hour"));
+
+  // Once the panel's closing animation has run, the keys still reach the pages: Escape asks
+  // whether to exit (a closing popup leaves the keyboard to the window's root item).
+  QTest::qWait(400);
+  QObject* home = item(QStringLiteral("homeScreen"))->findChild<QObject*>(QStringLiteral("homeController"));
+  ASSERT_NE(home, nullptr);
+  QTest::keyClick(m_window, Qt::Key_Escape);
+  EXPECT_TRUE(testutil::waitUntil([&] { return home->property("exitPromptOpen").toBool(); }))
+      << "the keyboard went to "
+      << (m_window->activeFocusItem() ? m_window->activeFocusItem()->metaObject()->className() : "nothing");
 }

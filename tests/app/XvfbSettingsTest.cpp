@@ -5,6 +5,7 @@
 // <build>/artifacts/.
 #include <gtest/gtest.h>
 
+#include <QDebug>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,8 +38,10 @@ QStringList playlistStores(const QString& folder) {
 std::optional<QString> storedValue(const QString& folder, const QString& store, const QString& key) {
   QProcess cli;
   cli.start(kCli, {QStringLiteral("kv"), QStringLiteral("get"), folder, store, key});
-  if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0)
+  if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
+    qWarning().noquote() << "kv get" << key << "failed:" << cli.readAllStandardError();
     return std::nullopt;
+  }
   return QString::fromUtf8(cli.readAllStandardOutput()).trimmed();
 }
 
@@ -52,8 +55,10 @@ bool keys(const QString& key, int times) {
 
 }  // namespace
 
-// Off until it passes again with every page in the program: there the settings steps all pass, but
-// the closing exit prompt (Escape, then Enter) no longer ends the program.
+// Off: it passes in some runs only. The settings steps pass; in the failing runs the closing Escape
+// leaves the screen unchanged (no exit prompt, see settings_8_exit_prompt_ar.png) while the program
+// idles in its event loop, so the keys reach no page. Where the keyboard goes after the hidden-
+// category panel is closed with the mouse is still to be found.
 TEST(XvfbSettings, DISABLED_LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   const QString artifacts = artifactsFolder();
@@ -138,8 +143,14 @@ TEST(XvfbSettings, DISABLED_LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   // Leave through the home screen's exit prompt (Escape, then Enter), so the stores close cleanly.
   ASSERT_TRUE(keys(QStringLiteral("Escape"), 1));
   QTest::qWait(800);
+  const QString prompt = artifacts + QStringLiteral("/settings_8_exit_prompt_ar.png");
+  ASSERT_TRUE(screenshot(prompt));
+  EXPECT_GT(difference(after, prompt), 0.2) << "the exit prompt darkens the page";
   ASSERT_TRUE(keys(QStringLiteral("Return"), 1));
   ASSERT_TRUE(program.waitForFinished(20000));
+  // Yes ends the program normally, with code 0.
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
 
   const QString folder = storeFolder(run.dataFolder());
   ASSERT_FALSE(folder.isEmpty()) << "the core store exists";
