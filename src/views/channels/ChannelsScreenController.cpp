@@ -14,6 +14,7 @@
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/ParentalGate.h"
 #include "views/widgets/PlaybackMonitor.h"
+#include "views/widgets/RecordRefs.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ QString ChannelsScreenController::playUrl() const {
   if (globals().isM3u) return m_current->m3uUrl;
   PlayerRepository* player = service<PlayerRepository>();
   return player ? player->getPlayUrl(QStringLiteral("live"), m_current->id, m_current->containerExtension) : QString();
+}
+
+QVariant ChannelsScreenController::shownCategory() const {
+  return QVariant::fromValue(CategoryRef{m_categories.at(m_categories.selected())});
 }
 
 bool ChannelsScreenController::showArchiveIcon() const {
@@ -334,6 +339,26 @@ void ChannelsScreenController::chooseCategory(int row) {
     askPin(choose);
   } else {
     choose();
+  }
+}
+
+void ChannelsScreenController::categoryChosen(const QString& id) {
+  const QList<CategoryPtr>& rows = m_categories.rows();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows[i]->id == id) {
+      selectCategory(i);
+      return;
+    }
+  }
+}
+
+void ChannelsScreenController::channelChosen(const QString& id) {
+  const QList<ChannelPtr>& rows = m_channels.rows();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows[i]->id == id) {
+      selectChannel(i);
+      return;
+    }
   }
 }
 
