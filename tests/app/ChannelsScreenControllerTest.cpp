@@ -189,6 +189,26 @@ TEST_F(ChannelsScreenTest, RowActionsChooseByIdAndIgnoreIdsNoLongerListed) {
   }
 }
 
+// A name order over a catalogue too large to sort inline is built on a worker while the page shows
+// its spinner; when it is in, the lists appear in that order (they never did: the page's own
+// spinner kept the pass from running).
+TEST_F(ChannelsScreenTest, ALargeCatalogueSortedByNameShowsOnceItsOrderIsBuilt) {
+  const int count = int(ChannelsScreenController::kInlineIndexChannels) + 1;
+  QList<QByteArray> many;
+  for (int i = 0; i < count; ++i)
+    many << liveStream(1000 + i,
+                       QStringLiteral("Channel %1").arg(count - i, 5, 10, QLatin1Char('0')).toUtf8().constData(), "1");
+  panel.setList(QString::fromLatin1(PanelTestServer::kLiveStreams), streams(many));
+  env.storage().saveCoreData(QStringLiteral("sort-channel-type"), QStringLiteral("a-z"));
+  load();
+  open();
+  ASSERT_TRUE(testutil::waitUntil([&] { return page.channels()->rowCount() == count && !page.loading(); },
+                                  std::chrono::seconds(20)))
+      << "rows " << page.channels()->rowCount() << ", loading " << page.loading();
+  EXPECT_EQ(page.channels()->at(0)->title, QStringLiteral("Channel 00001"));
+  EXPECT_EQ(page.channels()->at(count - 1)->title, QStringLiteral("Channel %1").arg(count, 5, 10, QLatin1Char('0')));
+}
+
 TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnotherOneOnlySwitches) {
   load();
   open();

@@ -217,6 +217,13 @@ void ChannelsScreenController::ensureSortIndex() {
     self->m_sortIndex = std::move(index);
     self->m_sortIndexOf = channels.constData();
     self->m_sortIndexSize = channels.size();
+    // The spinner shown while the order was built is the page's own, not the catalogue's: it must
+    // not keep the pass it waited for from running (the page would stay on the spinner for good).
+    ContentBloc* bloc = self->bloc();
+    if (self->m_loading && !(bloc && bloc->state().status() == ContentProcessStatus::LOADING)) {
+      self->m_loading = false;
+      emit self->loadingChanged();
+    }
     self->refresh(true);
   }(self, generation, channels, job);
 }
