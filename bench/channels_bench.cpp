@@ -1,8 +1,9 @@
 // The live TV page on the benchmark panel's 30,000 channels: opening the page on "all" (in the
-// user's name order, whose index is built on a worker) and filtering the categories keystroke by
-// keystroke. What counts is the longest time the user-interface thread's event loop went without
-// running a 1 ms timer (a frame is 16 ms), and the CPU time the thread spent within such a gap (the
-// wall gap also includes waiting for a core on a shared machine).
+// user's name order, whose index is built on a worker), scrolling that list drawn with the page's
+// channel rows in a window, and filtering the categories keystroke by keystroke. What counts is the longest time the
+// user-interface thread's event loop went without running a 1 ms timer (a frame is 16 ms), and the CPU time the thread
+// spent within such a gap (the wall gap also includes waiting for a core on a shared machine).
+#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,6 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 #include <ctime>
 
@@ -24,8 +29,11 @@
 #include "views/MyApp.h"
 #include "views/channels/ChannelsScreenController.h"
 
+Q_IMPORT_QML_PLUGIN(NorvanePlugin)
+
 namespace {
 
+double g_scrollGapMs = 0, g_scrollWorkMs = 0;
 double g_openGapMs = 0, g_openWorkMs = 0, g_filterGapMs = 0, g_filterWorkMs = 0;
 int g_channels = 0;
 std::string g_dataDir;
@@ -135,6 +143,80 @@ void BM_OpenLiveTvOnAll(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLiveTvOnAll)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
+// The channel list of "all" drawn with the page's own row control in a 1920x1080 window and
+// scrolled a screenful (20 rows) every frame from the top to the bottom: rows are made and dropped
+// as they come into view, reading the model on the user-interface thread.
+void BM_ScrollAllChannels(benchmark::State& state) {
+  Program program;
+  if (!program.open()) {
+    state.SkipWithError("cannot load the benchmark channels");
+    return;
+  }
+  ChannelsScreenController page;
+  page.setApp(program.app.get());
+  page.setPlaybackEnabled(false);
+  {
+    GapWatch opening;
+    opening.run([&] { page.start(); }, [&] { return page.channels()->rowCount() == g_channels; });
+  }
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQuickWindow window;
+  window.resize(1920, 1080);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+import QtQuick
+import Norvane
+ListView {
+    width: 1000
+    height: 1000
+    delegate: Item {
+        required property int number
+        required property var channelRef
+        required property bool playing
+        width: ListView.view.width
+        height: 50
+        ChannelItem {
+            anchors.fill: parent
+            number: parent.number
+            channel: parent.channelRef
+            playing: parent.playing
+        }
+    }
+}
+)",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.createWithInitialProperties(
+      {{QStringLiteral("parent"), QVariant::fromValue<QObject*>(window.contentItem())},
+       {QStringLiteral("model"), QVariant::fromValue<QObject*>(page.channels())}}));
+  auto* list = qobject_cast<QQuickItem*>(root.get());
+  if (!list) {
+    state.SkipWithError(qPrintable(component.errorString()));
+    return;
+  }
+  window.show();
+  for (auto _ : state) {
+    list->setProperty("contentY", 0);
+    const double end = double(g_channels) * 50 - 1000;
+    GapWatch watch;
+    QTimer frames;
+    frames.setInterval(16);
+    QObject::connect(&frames, &QTimer::timeout, list, [&] {
+      list->setProperty("contentY", std::min(end, list->property("contentY").toDouble() + 1000));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    watch.run([&] { frames.start(); }, [&] { return list->property("contentY").toDouble() >= end; });
+    frames.stop();
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    g_scrollGapMs = std::max(g_scrollGapMs, watch.gapMs);
+    g_scrollWorkMs = std::max(g_scrollWorkMs, watch.workMs);
+    state.counters["ui_gap_ms"] = watch.gapMs;
+    state.counters["ui_work_ms"] = watch.workMs;
+  }
+}
+BENCHMARK(BM_ScrollAllChannels)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
 void BM_FilterCategoriesPerKeystroke(benchmark::State& state) {
   Program program;
   if (!program.open()) {
@@ -191,6 +273,9 @@ int main(int argc, char** argv) {
   std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z)\n", g_channels);
   std::printf("open on all: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n", g_openGapMs,
               g_openWorkMs, g_openWorkMs <= 16 ? "PASS" : "FAIL");
+  std::printf(
+      "scroll all, a screenful a frame: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
+      g_scrollGapMs, g_scrollWorkMs, g_scrollWorkMs <= 16 ? "PASS" : "FAIL");
   std::printf("filter per keystroke: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
               g_filterGapMs, g_filterWorkMs, g_filterWorkMs <= 16 ? "PASS" : "FAIL");
   benchmark::Shutdown();

@@ -146,6 +146,27 @@ TEST_F(ChannelPlayerTest, PreviewAndFullWindowShareTheHostsPlayer) {
   EXPECT_TRUE(player.playing());
 }
 
+// The live page keeps one view and turns it from preview into full window and back as often as the
+// user likes: each full-window turn answers its back once, however often the bar sends it.
+TEST_F(ChannelPlayerTest, OneViewTurnedFullWindowAgainAnswersBackEachTime) {
+  MyApp& app = loadApp();
+  MediaPlayer player(headless());
+  ChannelPlayerController view;
+  view.setApp(&app);
+  view.setPlayer(&player);
+  view.setIsPreview(true);
+  view.setChannelId(QStringLiteral("101"));
+  view.start();
+  QSignalSpy back(&view, &ChannelPlayerController::backRequested);
+  for (int round = 1; round <= 3; ++round) {
+    view.setIsPreview(false);
+    view.goBack();
+    view.goBack();
+    EXPECT_EQ(back.size(), round) << "round " << round;
+    view.setIsPreview(true);
+  }
+}
+
 TEST_F(ChannelPlayerTest, CatchUpPageStepsThroughRecordedProgrammesOnItsOwnPlayer) {
   MyApp& app = loadApp();
   globals().panelTimeOffset = 0;

@@ -16,6 +16,7 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
+#include "views/widgets/RecordRefs.h"
 
 namespace {
 
@@ -162,6 +163,50 @@ TEST_F(ChannelsScreenTest, AFirstVisitSelectsAllAndPlaysTheFirstChannelWithItsGu
   EXPECT_EQ(page.programs()->data(page.programs()->index(0), ProgramListModel::TitleRole).toString(),
             QStringLiteral("ch101 1"));
   EXPECT_TRUE(page.programs()->data(page.programs()->index(0), ProgramListModel::OnAirRole).toBool());
+}
+
+// The shared rows call the page with their record's id once their own PIN check passed: the id, not
+// the row the user saw, decides (a filter or a new catalogue may move rows while a prompt is open),
+// and an id no longer listed does nothing.
+TEST_F(ChannelsScreenTest, RowActionsChooseByIdAndIgnoreIdsNoLongerListed) {
+  load();
+  open();
+  page.categoryChosen(QStringLiteral("2"));
+  EXPECT_EQ(page.categories()->at(page.selectedCategoryIndex())->id, QStringLiteral("2"));
+  EXPECT_EQ(page.shownCategory().value<CategoryRef>().id(), QStringLiteral("2"));
+  const QStringList inTwo = channelIds();
+  ASSERT_GE(inTwo.size(), 2);
+  page.channelChosen(inTwo.last());
+  EXPECT_EQ(page.currentChannelId(), inTwo.last());
+  EXPECT_EQ(page.selectedChannelIndex(), rowOf(inTwo.last()));
+  EXPECT_EQ(pinPrompts, 0) << "the row asked already; the page does not ask again";
+
+  for (const QString& gone : {QStringLiteral("no-such-id"), QString()}) {
+    page.categoryChosen(gone);
+    page.channelChosen(gone);
+    EXPECT_EQ(page.categories()->at(page.selectedCategoryIndex())->id, QStringLiteral("2")) << gone.toStdString();
+    EXPECT_EQ(page.currentChannelId(), inTwo.last()) << gone.toStdString();
+  }
+}
+
+// A name order over a catalogue too large to sort inline is built on a worker while the page shows
+// its spinner; when it is in, the lists appear in that order (they never did: the page's own
+// spinner kept the pass from running).
+TEST_F(ChannelsScreenTest, ALargeCatalogueSortedByNameShowsOnceItsOrderIsBuilt) {
+  const int count = int(ChannelsScreenController::kInlineIndexChannels) + 1;
+  QList<QByteArray> many;
+  for (int i = 0; i < count; ++i)
+    many << liveStream(1000 + i,
+                       QStringLiteral("Channel %1").arg(count - i, 5, 10, QLatin1Char('0')).toUtf8().constData(), "1");
+  panel.setList(QString::fromLatin1(PanelTestServer::kLiveStreams), streams(many));
+  env.storage().saveCoreData(QStringLiteral("sort-channel-type"), QStringLiteral("a-z"));
+  load();
+  open();
+  ASSERT_TRUE(testutil::waitUntil([&] { return page.channels()->rowCount() == count && !page.loading(); },
+                                  std::chrono::seconds(20)))
+      << "rows " << page.channels()->rowCount() << ", loading " << page.loading();
+  EXPECT_EQ(page.channels()->at(0)->title, QStringLiteral("Channel 00001"));
+  EXPECT_EQ(page.channels()->at(count - 1)->title, QStringLiteral("Channel %1").arg(count, 5, 10, QLatin1Char('0')));
 }
 
 TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnotherOneOnlySwitches) {

@@ -127,6 +127,32 @@ void runPanelCase(const QString& lang, const QString& tag) {
   const QString back = shot(tag + QStringLiteral("-7-back"));
   EXPECT_LT(difference(zapped, back, kListsX, kListsY, kListsW, kListsH), 0.05) << "the lists are back";
 
+  // The keyboard in the channel list: Down moves the focus frame from the playing second row to the
+  // third, Enter plays that one (its row takes the playing mark, the name under the preview
+  // changes, the preview moves), Up moves the focus back to the second row. The pointer goes to
+  // an empty spot first, so that no row is lit by hovering.
+  ASSERT_TRUE(pointerTo(kCategoryX, 1040));
+  QTest::qWait(300);
+  const QString keysFrom = shot(tag + QStringLiteral("-7-back-pointer-away"));
+  ASSERT_TRUE(pressKey(QStringLiteral("Down")));
+  QTest::qWait(800);
+  const QString down = shot(tag + QStringLiteral("-7a-down"));
+  EXPECT_GT(difference(keysFrom, down, kChannelColumnX, channelRowY(3) - 25, kChannelColumnW, 50), 0.01)
+      << "the focus frame came onto the third row";
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  QTest::qWait(4000);
+  const QString third = shot(tag + QStringLiteral("-7b-third-plays"));
+  EXPECT_GT(difference(down, third, kChannelColumnX, channelRowY(3) - 25, kChannelColumnW, 50), 0.01)
+      << "the third row is marked as playing";
+  EXPECT_GT(difference(down, third, kPreviewX, kChannelTitleY, kPreviewW, 40), 0.01)
+      << "the name under the preview is the third channel's";
+  EXPECT_TRUE(previewMoves(tag + QStringLiteral("-7c-third-preview"))) << "the third channel plays";
+  ASSERT_TRUE(pressKey(QStringLiteral("Up")));
+  QTest::qWait(800);
+  const QString up = shot(tag + QStringLiteral("-7d-up"));
+  EXPECT_GT(difference(third, up, kChannelColumnX, channelRowY(2) - 25, kChannelColumnW, 50), 0.01)
+      << "the focus frame went back onto the second row";
+
   // The dead channel, fourth of the Documentary category: the spinner, then the no-signal picture
   // after ~21 s.
   ASSERT_TRUE(clickAt(kCategoryX, kDocumentaryY));

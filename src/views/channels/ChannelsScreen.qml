@@ -5,6 +5,8 @@ import Norvane.Media
 
 // Live TV: categories, channels and the preview of the channel playing, with its guide lines; the
 // preview turns into the full-window player. The logic is the controller's; this file lays out.
+// The rows are the shared row controls, which ask for the PIN themselves and then call the
+// controller with the row's id; the arrow keys move the focused row, Enter acts on it.
 FocusScope {
     id: page
     objectName: "channelsScreen"
@@ -24,56 +26,47 @@ FocusScope {
         }
         onFocusCategoryRow: row => {
             categoryList.currentIndex = row
-            categoryList.forceActiveFocus()
+            if (!controller.fullWindow)
+                categoryList.forceActiveFocus()
         }
+        // The row follows always; the focus only while the lists show (a choice that opened the
+        // full window leaves the keys with the player).
         onFocusChannelRow: row => {
             channelList.currentIndex = row
-            channelList.forceActiveFocus()
+            if (!controller.fullWindow)
+                channelList.forceActiveFocus()
         }
         onScrollCategoriesTo: row => categoryList.positionViewAtIndex(row, ListView.Beginning)
         onScrollChannelsTo: row => channelList.positionViewAtIndex(row, ListView.Beginning)
         // Once the views have followed the flag: the keys go to the player or back to the list.
         onFullWindowChanged: Qt.callLater(() => {
             if (controller.fullWindow)
-                page.forceActiveFocus()
+                channelPlayer.forceActiveFocus()
             else
                 channelList.forceActiveFocus()
         })
-    }
-
-    // Judges the stream once a second: the spinner while it loads, the no-signal picture once it
-    // gave up, and a re-open when it stopped.
-    PlaybackMonitor {
-        id: monitor
-        objectName: "channelsMonitor"
-        player: controller.player
-        live: true
-        active: controller.pageActive && controller.playEnabled
-        onRetry: controller.retry()
     }
 
     AfterLayoutMixin {
         onAfterFirstLayout: controller.start()
     }
 
-    // Keys of the full-window player: back, and the previous/next channel. The lists are hidden
-    // then, so the keys arrive here.
+    // Channel up/down in the full-window player. The player's control bar has the keys there and
+    // takes the arrows itself (seek, volume); the page keys are what it leaves, and back when the
+    // focus is anywhere else on the page.
     Keys.onPressed: event => {
         if (!controller.fullWindow)
             return
         switch (event.key) {
         case Qt.Key_Escape:
         case Qt.Key_Back:
-        case Qt.Key_Backspace:
             controller.leaveFullWindow()
             event.accepted = true
             break
-        case Qt.Key_Up:
         case Qt.Key_PageUp:
             controller.skip(false)
             event.accepted = true
             break
-        case Qt.Key_Down:
         case Qt.Key_PageDown:
             controller.skip(true)
             event.accepted = true
@@ -132,68 +125,24 @@ FocusScope {
                     anchors.bottom: parent.bottom
                     width: parent.width * 2 / 5
 
-                    Rectangle {
-                        id: filterBox
+                    SearchView {
+                        id: filterField
+                        objectName: "categoryFilter"
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.margins: 6
                         height: 40
-                        radius: 20
-                        color: Theme.hoverFill
-                        border.color: Theme.faintBorder
-
-                        Image {
-                            id: searchIcon
-                            anchors.left: parent.left
-                            anchors.leftMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/assets/images/menu_search.png"
-                            sourceSize.height: 18
-                            height: 18
-                            fillMode: Image.PreserveAspectFit
-                        }
-                        TextField {
-                            id: filterField
-                            objectName: "categoryFilter"
-                            anchors.left: searchIcon.right
-                            anchors.right: clearButton.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            placeholderText: qsTrId("search_category")
-                            placeholderTextColor: Theme.textFaint
-                            color: Theme.textPrimary
-                            font: AppFonts.bodyLarge
-                            background: null
-                            // The holder's text once, not as a binding: its answers lag the keys by a moment.
-                            Component.onCompleted: text = MyApp.contentBloc ? MyApp.contentBloc.state.secondSearchTitle : ""
-                            onTextEdited: MyApp.contentBloc.searchTitle(text)
-                            onAccepted: categoryList.forceActiveFocus()
-                            KeyNavigation.down: categoryList
-                        }
-                        Text {
-                            id: clearButton
-                            anchors.right: parent.right
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: filterField.text.length > 0
-                            width: visible ? implicitWidth : 0
-                            text: "\u2715"
-                            color: Theme.textSecondary
-                            font: AppFonts.titleMedium
-                            MouseArea {
-                                anchors.fill: parent
-                                anchors.margins: -6
-                                onClicked: {
-                                    filterField.text = ""
-                                    MyApp.contentBloc.searchTitle("")
-                                }
-                            }
-                        }
+                        contentType: "channel"
+                        categoryMode: true
+                        hintText: qsTrId("search_category")
+                        onFinished: categoryList.forceActiveFocus()
+                        KeyNavigation.down: categoryList
                     }
 
                     ListView {
                         id: categoryList
                         objectName: "categoryList"
-                        anchors.top: filterBox.bottom
+                        anchors.top: filterField.bottom
                         anchors.topMargin: 8
                         anchors.left: parent.left
                         anchors.right: parent.right
@@ -208,68 +157,35 @@ FocusScope {
                         KeyNavigation.up: filterField
                         Keys.onUpPressed: decrementCurrentIndex()
                         Keys.onDownPressed: incrementCurrentIndex()
-                        Keys.onReturnPressed: controller.chooseCategory(currentIndex)
-                        Keys.onEnterPressed: controller.chooseCategory(currentIndex)
 
-                        delegate: Item {
+                        // Each row is a focus scope, so the focus the list gives its current row
+                        // reaches the row control (its frame, its Enter).
+                        delegate: FocusScope {
                             id: categoryRow
                             required property int index
-                            required property string label
-                            required property int itemCount
+                            required property string categoryId
+                            required property var categoryRef
                             required property bool selected
-                            readonly property bool highlighted: categoryList.activeFocus && categoryList.currentIndex === index
                             width: categoryList.width
                             height: 50
+                            focus: ListView.isCurrentItem
 
-                            Rectangle {
+                            CategoryItem {
+                                id: categoryItem
                                 anchors.fill: parent
                                 anchors.margins: 2
-                                radius: 6
-                                color: categoryRow.highlighted || categoryHover.hovered ? Theme.hoverFill : "transparent"
-                                border.color: categoryRow.highlighted ? Theme.goldBorder : "transparent"
+                                focus: true
+                                category: categoryRow.categoryRef
+                                contentsType: "channel"
+                                selected: categoryRow.selected
+                                highlighted: categoryList.activeFocus && categoryList.currentIndex === categoryRow.index
+                                action: () => controller.categoryChosen(categoryRow.categoryId)
+                                onTriggered: categoryList.currentIndex = categoryRow.index
                             }
-                            Text {
-                                anchors.left: parent.left
-                                anchors.leftMargin: 12
-                                anchors.right: countText.left
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: categoryRow.label
-                                elide: Text.ElideRight
-                                font.family: AppFonts.titleMedium.family
-                                font.pixelSize: 16
-                                font.bold: categoryRow.selected
-                                color: categoryRow.selected ? Theme.textPrimary : Theme.textSecondary
-                                horizontalAlignment: Text.AlignLeft
-                            }
-                            Text {
-                                id: countText
-                                anchors.right: bar.left
-                                anchors.rightMargin: 6
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: categoryRow.itemCount
-                                font: AppFonts.titleSmall
-                                color: categoryRow.selected ? Theme.textPrimary : Theme.textFaint
-                            }
-                            Rectangle {
-                                id: bar
-                                anchors.right: parent.right
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: categoryRow.selected ? 4 : 0
-                                height: 18
-                                color: Theme.amber
-                            }
-                            HoverHandler {
-                                id: categoryHover
-                            }
+                            // A long press starts reordering; a drop on another row ends it.
                             TapHandler {
-                                onTapped: {
-                                    categoryList.currentIndex = categoryRow.index
-                                    controller.chooseCategory(categoryRow.index)
-                                }
-                                onLongPressed: controller.startDrag(categoryRow.index)
                                 longPressThreshold: 0.5
+                                onLongPressed: controller.startDrag(categoryRow.index)
                             }
                             DropArea {
                                 anchors.fill: parent
@@ -297,98 +213,30 @@ FocusScope {
                     KeyNavigation.left: categoryList
                     Keys.onUpPressed: decrementCurrentIndex()
                     Keys.onDownPressed: incrementCurrentIndex()
-                    Keys.onReturnPressed: controller.chooseChannel(currentIndex)
-                    Keys.onEnterPressed: controller.chooseChannel(currentIndex)
 
-                    delegate: Item {
+                    delegate: FocusScope {
                         id: channelRow
                         required property int index
                         required property int number
-                        required property string name
-                        required property string icon
-                        required property bool archived
-                        required property bool liked
+                        required property string channelId
+                        required property var channelRef
                         required property bool playing
-                        readonly property bool highlighted: channelList.activeFocus && channelList.currentIndex === index
                         width: channelList.width
                         height: 50
+                        focus: ListView.isCurrentItem
 
-                        Rectangle {
+                        ChannelItem {
                             anchors.fill: parent
                             anchors.margins: 2
-                            radius: 6
-                            color: channelRow.highlighted || channelHover.hovered ? Theme.hoverFill : "transparent"
-                            border.color: channelRow.highlighted ? Theme.goldBorder : "transparent"
-                        }
-                        Row {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 10
-                            anchors.right: parent.right
-                            anchors.rightMargin: 10
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 10
-
-                            Text {
-                                width: 40
-                                text: channelRow.number
-                                font: AppFonts.titleSmall
-                                color: Theme.textSecondary
-                                anchors.verticalCenter: parent.verticalCenter
-                                horizontalAlignment: Text.AlignLeft
-                            }
-                            Image {
-                                width: 25
-                                height: 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                source: channelRow.icon.length > 0 && status !== Image.Error ? channelRow.icon : "qrc:/assets/images/logo.png"
-                                sourceSize.width: 50
-                                sourceSize.height: 40
-                                fillMode: Image.PreserveAspectFit
-                                asynchronous: true
-                            }
-                            Image {
-                                visible: channelRow.archived && controller.showArchiveIcon
-                                width: 16
-                                height: 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                source: "qrc:/assets/images/timmer.png"
-                                sourceSize.width: 32
-                            }
-                            Text {
-                                width: channelRow.width - 180
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: channelRow.name
-                                elide: Text.ElideRight
-                                font.family: AppFonts.titleMedium.family
-                                font.pixelSize: 16
-                                font.bold: channelRow.playing
-                                color: channelRow.playing ? Theme.amber : Theme.textPrimary
-                                horizontalAlignment: Text.AlignLeft
-                            }
-                            Text {
-                                visible: channelRow.liked && !channelRow.playing
-                                text: "\u2665"
-                                color: Theme.error
-                                font: AppFonts.titleMedium
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            Image {
-                                visible: channelRow.playing
-                                width: 20
-                                height: 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                source: "qrc:/assets/images/live_stream.png"
-                                sourceSize.width: 40
-                            }
-                        }
-                        HoverHandler {
-                            id: channelHover
-                        }
-                        TapHandler {
-                            onTapped: {
+                            focus: true
+                            number: channelRow.number
+                            channel: channelRow.channelRef
+                            category: controller.shownCategory
+                            playing: channelRow.playing
+                            action: () => controller.channelChosen(channelRow.channelId)
+                            onTriggered: {
                                 channelList.currentIndex = channelRow.index
                                 channelList.forceActiveFocus()
-                                controller.chooseChannel(channelRow.index)
                             }
                         }
                     }
@@ -441,14 +289,11 @@ FocusScope {
                     horizontalAlignment: Text.AlignLeft
                 }
 
-                // The guide lines. Each is one text cut to the width: a row of two texts whose width
-                // followed its own place would never settle when mirrored, and its endless layout
-                // passes starved the lists of theirs (right to left the page showed no rows at all).
                 Repeater {
                     model: controller.programs
                     delegate: ProgramItem {
                         required property var programRef
-                        // The model's "onAir" sets the line's own flag.
+                        // The model's "onAir" sets the row's own flag.
                         required onAir
                         width: parent ? parent.width : 0
                         program: programRef
@@ -475,39 +320,23 @@ FocusScope {
         }
     }
 
-    // --- the video, in the preview box or over the whole page --------------------------------
-    Item {
-        id: videoHost
+    // --- the channel player, in the preview box or over the whole page ------------------------
+    // One player view on the page's player: moved into the page for the full window, where its
+    // control bar is shown and has the keys; in the preview it only draws and the lists keep the keys.
+    ChannelPlayer {
+        id: channelPlayer
+        objectName: "channelPlayerView"
         parent: controller.fullWindow ? page : previewBox
         anchors.fill: parent
         visible: controller.hasChannel
-
-        VideoView {
-            id: video
-            objectName: "channelVideo"
-            anchors.fill: parent
-            player: controller.player
-            visible: controller.playEnabled
-        }
-        LoadingWidget {
-            anchors.centerIn: parent
-            size: 80
-            visible: monitor.spinnerShown && controller.playEnabled
-        }
-        Rectangle {
-            objectName: "noSignal"
-            anchors.fill: parent
-            color: "black"
-            visible: monitor.noSignalShown && controller.playEnabled
-            Image {
-                anchors.centerIn: parent
-                width: Math.min(parent.width, parent.height) * 0.5
-                height: width
-                source: "qrc:/assets/images/no_signal.svg"
-                sourceSize.width: width
-                fillMode: Image.PreserveAspectFit
-            }
-        }
+        player: controller.player
+        contentType: "channel"
+        channelId: controller.currentChannelId
+        isPreview: !controller.fullWindow
+        isActive: controller.pageActive
+        playEnabled: controller.playEnabled
+        onBack: controller.leaveFullWindow()
+        onSkip: next => controller.skip(next)
     }
 
     // A double click in the full-window player comes back to the lists.

@@ -14,6 +14,7 @@
 #include "shared/utils/AppConstants.h"
 #include "views/widgets/ParentalGate.h"
 #include "views/widgets/PlaybackMonitor.h"
+#include "views/widgets/RecordRefs.h"
 
 namespace {
 
@@ -92,6 +93,10 @@ QString ChannelsScreenController::playUrl() const {
   if (globals().isM3u) return m_current->m3uUrl;
   PlayerRepository* player = service<PlayerRepository>();
   return player ? player->getPlayUrl(QStringLiteral("live"), m_current->id, m_current->containerExtension) : QString();
+}
+
+QVariant ChannelsScreenController::shownCategory() const {
+  return QVariant::fromValue(CategoryRef{m_categories.at(m_categories.selected())});
 }
 
 bool ChannelsScreenController::showArchiveIcon() const {
@@ -212,6 +217,13 @@ void ChannelsScreenController::ensureSortIndex() {
     self->m_sortIndex = std::move(index);
     self->m_sortIndexOf = channels.constData();
     self->m_sortIndexSize = channels.size();
+    // The spinner shown while the order was built is the page's own, not the catalogue's: it must
+    // not keep the pass it waited for from running (the page would stay on the spinner for good).
+    ContentBloc* bloc = self->bloc();
+    if (self->m_loading && !(bloc && bloc->state().status() == ContentProcessStatus::LOADING)) {
+      self->m_loading = false;
+      emit self->loadingChanged();
+    }
     self->refresh(true);
   }(self, generation, channels, job);
 }
@@ -334,6 +346,26 @@ void ChannelsScreenController::chooseCategory(int row) {
     askPin(choose);
   } else {
     choose();
+  }
+}
+
+void ChannelsScreenController::categoryChosen(const QString& id) {
+  const QList<CategoryPtr>& rows = m_categories.rows();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows[i]->id == id) {
+      selectCategory(i);
+      return;
+    }
+  }
+}
+
+void ChannelsScreenController::channelChosen(const QString& id) {
+  const QList<ChannelPtr>& rows = m_channels.rows();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (rows[i]->id == id) {
+      selectChannel(i);
+      return;
+    }
   }
 }
 

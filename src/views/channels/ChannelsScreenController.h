@@ -40,6 +40,8 @@ class ChannelsScreenController : public QObject {
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
   Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY selectionChanged)
+  // The category the channel list shows (a categoryRef): channel rows decide their PIN by it.
+  Q_PROPERTY(QVariant shownCategory READ shownCategory NOTIFY selectionChanged)
   Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY currentChannelChanged)
   Q_PROPERTY(QString currentChannelId READ currentChannelId NOTIFY currentChannelChanged)
   Q_PROPERTY(QString currentChannelName READ currentChannelName NOTIFY currentChannelChanged)
@@ -73,6 +75,7 @@ class ChannelsScreenController : public QObject {
   bool loading() const { return m_loading; }
   int selectedCategoryIndex() const { return m_categories.selected(); }
   int selectedChannelIndex() const { return m_channels.playing(); }
+  QVariant shownCategory() const;
   bool hasChannel() const { return m_current != nullptr; }
   ChannelPtr currentChannel() const { return m_current; }
   QString currentChannelId() const { return m_current ? m_current->id : QString(); }
@@ -105,6 +108,10 @@ class ChannelsScreenController : public QObject {
   Q_INVOKABLE void chooseCategory(int row);
   // A channel row was clicked or Enter pressed on it: the PIN when needed, then selectChannel.
   Q_INVOKABLE void chooseChannel(int row);
+  // The actions of the shared row controls, which ask for the PIN themselves before they act. The
+  // row is found by id: the lists may have changed while the prompt was open.
+  Q_INVOKABLE void categoryChosen(const QString& id);
+  Q_INVOKABLE void channelChosen(const QString& id);
   Q_INVOKABLE void previewClicked();
   // The full-window player's previous/next.
   Q_INVOKABLE void skip(bool next);

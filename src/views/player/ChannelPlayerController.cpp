@@ -81,6 +81,8 @@ void ChannelPlayerController::setDisposePlayer(bool dispose) {
 void ChannelPlayerController::setIsPreview(bool preview) {
   if (preview == m_isPreview) return;
   m_isPreview = preview;
+  // A host that turns its preview into the full-window view again expects its back again.
+  if (!preview) m_backPending = true;
   emit isPreviewChanged();
 }
 

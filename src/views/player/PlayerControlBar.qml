@@ -60,7 +60,9 @@ FocusScope {
 
     Component.onCompleted: {
         controller.start()
-        root.forceActiveFocus()
+        // The live preview leaves the keys to its page's lists; every other player takes them.
+        if (!root.hideControls)
+            root.forceActiveFocus()
     }
 
     Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
