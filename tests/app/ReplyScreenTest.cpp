@@ -359,6 +359,41 @@ TEST_F(ReplyScreenTest, AdultChannelsAskForThePinOnEveryPathToPlaying) {
   EXPECT_FALSE(again->categoryHighlighted());
 }
 
+// The shared category and channel rows ask for the PIN themselves before their action. Their PIN
+// counts for playing; where a row asked nothing (a channel of the adult category the page showed
+// first, without a click) playing still asks.
+TEST_F(ReplyScreenTest, ThePinTakenByTheSharedRowsCountsOnlyWhereTheyAskedForIt) {
+  ASSERT_TRUE(m_env.storage().saveListData(StorageRepository::lockedKey(ContentsType::channel), {"1", "4"}));
+  QSignalSpy opened(m_app.dialogs(), &DialogHost::opened);
+  QSignalSpy pushed(m_app.navigator(), &Navigator::pushRequested);
+  {
+    auto c = open();
+    ASSERT_EQ(idsOf(c->categories()->items()), QStringList{"3"});
+    ASSERT_TRUE(waitLoaded(*c));
+    c->openChannel(0);
+    ASSERT_TRUE(waitLoaded(*c));
+    EXPECT_EQ(c->channelName(), QStringLiteral("Late"));
+    EXPECT_FALSE(c->categoryHighlighted());
+    c->chooseProgram(0);
+    ASSERT_TRUE(testutil::waitUntil([&] { return opened.size() == 1; }));
+    answerPrompt(opened, DialogHost::Dismissed);
+    QTest::qWait(100);
+    EXPECT_TRUE(pushed.isEmpty()) << "the row in the first-shown adult category asked for nothing";
+  }
+  {
+    auto c = open();
+    ASSERT_TRUE(waitLoaded(*c));
+    c->openCategory(0);
+    EXPECT_TRUE(c->categoryHighlighted());
+    ASSERT_TRUE(waitLoaded(*c));
+    c->openChannel(0);
+    ASSERT_TRUE(waitLoaded(*c));
+    c->chooseProgram(0);
+    ASSERT_TRUE(testutil::waitUntil([&] { return pushed.size() == 1; }));
+    EXPECT_TRUE(opened.isEmpty()) << "the category row took the PIN";
+  }
+}
+
 // The "EPG" form: one channel by id, its guide asked once, and leaving it keeps the live TV page's
 // selection beneath (an index into that page's lists that this page must not disturb).
 TEST_F(ReplyScreenTest, SingleChannelFormShowsOneChannelAndLeavesTheLiveSelectionAlone) {

@@ -1,8 +1,9 @@
-// Catch-up in the real program under a display server, against the demo panel and backend: the page
-// is opened from the home menu with the keyboard, a channel and one of its recorded programmes are
-// chosen, the panel's archive stream plays on a page of its own (its picture changes), and Escape
-// returns to the same programme panel. In English and in Arabic (mirrored); screenshots of each step
-// are kept under <build>/artifacts/catch-up/.
+// Catch-up in the real program under a display server, against the demo panel and backend. The
+// page is opened from the home menu and walked with the keyboard alone: channel, day, programme;
+// the panel's archive stream plays on the catch-up player's page (its picture changes) and leaving
+// it returns to the same day and programme. The single-channel "EPG" form is opened from a live
+// channel, plays a recording and goes back to the live page. In English and in Arabic (mirrored);
+// screenshots of each step are kept under <build>/artifacts/catch-up/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,22 +18,30 @@ using namespace e2e;
 namespace {
 
 // Layout on the 1920x1080 screen, maximised, left to right: the home menu is 90 wide and the body
-// ends 30 before the right edge. The left half of the body holds the heading and the two columns
-// (categories 2/5, channels 3/5), the right half the programme panel.
+// ends 30 before the right edge. The body's left half holds the heading and the two columns, its
+// right half the programme panel (channel name, detail, day tabs, cards).
 constexpr int kScreenWidth = 1920;
-constexpr int kSecondChannelX = 600;
-constexpr int kSecondChannelY = 211;
-constexpr int kFirstCardX = 1140;
-constexpr int kFirstCardY = 355;
 constexpr int kListsX = 100;
 constexpr int kListsY = 140;
-constexpr int kListsW = 790;
+constexpr int kListsW = 880;
 constexpr int kListsH = 300;
-// A band in the middle of the player page, away from its control bar.
-constexpr int kVideoX = 560;
-constexpr int kVideoY = 300;
-constexpr int kVideoW = 800;
-constexpr int kVideoH = 450;
+constexpr int kPanelX = 990;
+constexpr int kPanelY = 60;
+constexpr int kPanelW = 900;
+constexpr int kPanelH = 520;
+// The single-channel form: the panel over the whole page, below the back row.
+constexpr int kEpgX = 20;
+constexpr int kEpgY = 100;
+constexpr int kEpgW = 1880;
+constexpr int kEpgH = 500;
+// The live page's "EPG" button, under the preview.
+constexpr int kEpgButtonX = 1094;
+constexpr int kEpgButtonY = 812;
+// A band of the player page clear of its spinner (the middle), back row, clock and control bar.
+constexpr int kVideoX = 150;
+constexpr int kVideoY = 150;
+constexpr int kVideoW = 600;
+constexpr int kVideoH = 500;
 
 QString shot(const QString& name) {
   const QString folder = artifactsFolder() + QStringLiteral("/catch-up");
@@ -40,6 +49,11 @@ QString shot(const QString& name) {
   const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
   EXPECT_TRUE(screenshot(path)) << name.toStdString();
   return path;
+}
+
+// Mirrors a rectangle's left edge right to left (the whole window is mirrored).
+int mirroredX(bool mirrored, int x, int width) {
+  return mirrored ? kScreenWidth - x - width : x;
 }
 
 // Waits, bounded, for the screen to settle on the home screen after the splash.
@@ -55,81 +69,180 @@ void waitForHome(const QString& name) {
   }
 }
 
-// Whether the picture in the player's middle moves: two grabs a second apart differ there.
+// Waits, bounded, until a rectangle of the screen holds drawn content (texts, pictures).
+QString waitForContent(const QString& name, int x, int y, int width, int height) {
+  QString path;
+  for (int i = 0; i < 30; ++i) {
+    QTest::qWait(1000);
+    path = shot(name);
+    if (brightShare(path, x, y, width, height) > 0.003) break;
+  }
+  return path;
+}
+
+bool keys(const QString& key, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    if (!pressKey(key)) return false;
+    QTest::qWait(300);
+  }
+  return true;
+}
+
+// Whether the player shows a moving picture: two grabs a second apart differ in a band away from
+// the spinner, and the band is bright (the demo clips are colour bars; the loading page is black).
 bool videoMoves(const QString& name) {
-  for (int attempt = 0; attempt < 10; ++attempt) {
+  for (int attempt = 0; attempt < 15; ++attempt) {
     const QString a = shot(name + QStringLiteral("-a"));
     QTest::qWait(1000);
     const QString b = shot(name + QStringLiteral("-b"));
-    if (difference(a, b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.02) return true;
+    if (brightShare(b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.2 &&
+        difference(a, b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.02)
+      return true;
     QTest::qWait(500);
   }
   return false;
 }
 
-void runCatchUp(const QString& lang, const QString& tag, bool mirrored) {
-  // Right to left, the whole window is mirrored.
-  const auto x = [mirrored](int left) { return mirrored ? kScreenWidth - left : left; };
-  const int listsX = mirrored ? kScreenWidth - kListsX - kListsW : kListsX;
+// Leaves the catch-up player: Escape asks "Stop Playback?", Enter says yes.
+void leavePlayer() {
+  ASSERT_TRUE(keys(QStringLiteral("Escape")));
+  QTest::qWait(1000);
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
+  QTest::qWait(2000);
+}
 
+struct Run {
   DemoServers servers;
-  QString error;
-  ASSERT_TRUE(servers.start(&error)) << error.toStdString();
-  PlayerRun run(servers.apiUrl(), lang);
-  ASSERT_TRUE(run.ready());
+  std::unique_ptr<PlayerRun> player;
   QProcess program;
-  ASSERT_TRUE(run.start(program));
+};
+
+// The demo servers and the program in `lang`, settled on the home screen.
+void startProgram(Run& run, const QString& lang, const QString& tag) {
+  QString error;
+  ASSERT_TRUE(run.servers.start(&error)) << error.toStdString();
+  run.player = std::make_unique<PlayerRun>(run.servers.apiUrl(), lang);
+  ASSERT_TRUE(run.player->ready());
+  ASSERT_TRUE(run.player->start(run.program));
   waitForHome(tag + QStringLiteral("-home"));
+}
+
+void stopProgram(Run& run) {
+  run.program.kill();
+  ASSERT_TRUE(run.program.waitForFinished(15000));
+}
+
+void runBrowser(const QString& lang, const QString& tag, bool mirrored) {
+  const QString forward = mirrored ? QStringLiteral("Left") : QStringLiteral("Right");
+  const QString backward = mirrored ? QStringLiteral("Right") : QStringLiteral("Left");
+  const int listsX = mirroredX(mirrored, kListsX, kListsW);
+  const int panelX = mirroredX(mirrored, kPanelX, kPanelW);
+
+  Run run;
+  startProgram(run, lang, tag);
+  if (::testing::Test::HasFatalFailure()) return;
   const QString home = shot(tag + QStringLiteral("-0-home"));
 
-  // "Catch Up" is the menu's sixth entry: Tab walks the entries, Enter opens it.
-  for (int i = 0; i < 6; ++i) {
-    ASSERT_TRUE(pressKey(QStringLiteral("Tab")));
-    QTest::qWait(200);
-  }
-  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
-  QString page;
-  for (int i = 0; i < 30; ++i) {
-    QTest::qWait(1000);
-    page = shot(tag + QStringLiteral("-1-catch-up"));
-    if (brightShare(page, listsX, kListsY, kListsW, kListsH) > 0.003) break;
-  }
+  // "Catch Up" is the menu's sixth entry: Tab walks the entries, Enter opens it. The page takes the
+  // keyboard into its category column.
+  ASSERT_TRUE(keys(QStringLiteral("Tab"), 6));
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
+  const QString page = waitForContent(tag + QStringLiteral("-1-catch-up"), panelX, kPanelY, kPanelW, kPanelH);
   ASSERT_GT(brightShare(page, listsX, kListsY, kListsW, kListsH), 0.003) << "archive categories and channels listed";
+  ASSERT_GT(brightShare(page, panelX, kPanelY, kPanelW, kPanelH), 0.003) << "the first channel's programmes";
   EXPECT_GT(difference(home, page), 0.05);
 
-  // The second archive channel: its programmes replace the first one's.
-  ASSERT_TRUE(clickAt(x(kSecondChannelX), kSecondChannelY));
+  // Into the channel column, down to the second channel, Enter: its programmes replace the first's.
+  ASSERT_TRUE(keys(forward));
+  ASSERT_TRUE(keys(QStringLiteral("Down")));
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
+  QTest::qWait(2500);
+  const QString channel = shot(tag + QStringLiteral("-2-second-channel"));
+  EXPECT_GT(difference(page, channel, panelX, kPanelY, kPanelW, 60), 0.002) << "the second channel's name";
+
+  // Into the cards, up to the day tabs, back one day: that day's recordings.
+  ASSERT_TRUE(keys(forward));
+  ASSERT_TRUE(keys(QStringLiteral("Up")));
+  ASSERT_TRUE(keys(backward));
+  QTest::qWait(800);
+  const QString day = shot(tag + QStringLiteral("-3-previous-day"));
+  EXPECT_GT(difference(channel, day, panelX, kPanelY, kPanelW, kPanelH), 0.002) << "another day's programmes";
+
+  // Down into its cards and on to the second: the detail area shows that programme.
+  ASSERT_TRUE(keys(QStringLiteral("Down")));
+  ASSERT_TRUE(keys(forward));
+  QTest::qWait(800);
+  const QString programme = shot(tag + QStringLiteral("-4-second-programme"));
+  EXPECT_GT(difference(day, programme, panelX, kPanelY, kPanelW, 120), 0.002) << "the detail follows the cards";
+
+  // Enter plays its recording on the catch-up player's page.
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
   QTest::qWait(3000);
-  const QString channel = shot(tag + QStringLiteral("-2-channel"));
-  EXPECT_GT(difference(page, channel), 0.002) << "the chosen channel's programme panel";
+  const QString player = shot(tag + QStringLiteral("-5-player"));
+  EXPECT_GT(difference(programme, player), 0.3) << "the player page covers the catch-up page";
+  EXPECT_TRUE(videoMoves(tag + QStringLiteral("-6-playing"))) << "the archive stream plays";
 
-  // A recorded programme of today: the archive plays on the catch-up player's page.
-  ASSERT_TRUE(clickAt(x(kFirstCardX), kFirstCardY));
-  QTest::qWait(4000);
-  const QString player = shot(tag + QStringLiteral("-3-player"));
-  EXPECT_GT(difference(channel, player), 0.3) << "the player page covers the catch-up page";
-  EXPECT_TRUE(videoMoves(tag + QStringLiteral("-4-playing"))) << "the archive stream plays";
+  // Leaving the player shows the same channel, day and programme again.
+  leavePlayer();
+  if (::testing::Test::HasFatalFailure()) return;
+  const QString back = shot(tag + QStringLiteral("-7-back"));
+  EXPECT_LT(difference(programme, back, listsX, kListsY, kListsW, kListsH), 0.02) << "the lists are as they were";
+  EXPECT_LT(difference(programme, back, panelX, kPanelY, kPanelW, kPanelH), 0.02) << "the same day and programme";
 
-  // Escape leaves the player; the same channel and programme are shown again.
-  ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
-  QTest::qWait(2000);
-  const QString back = shot(tag + QStringLiteral("-5-back"));
-  EXPECT_LT(difference(channel, back, listsX, kListsY, kListsW, kListsH), 0.02) << "the lists are as they were";
+  stopProgram(run);
+}
 
-  program.terminate();
-  ASSERT_TRUE(program.waitForFinished(15000));
+void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
+  const int epgX = mirroredX(mirrored, kEpgX, kEpgW);
+  Run run;
+  startProgram(run, lang, tag);
+  if (::testing::Test::HasFatalFailure()) return;
+
+  // Live TV (the menu's third entry) plays its first channel; its "EPG" button opens the form.
+  ASSERT_TRUE(keys(QStringLiteral("Tab"), 3));
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
+  QTest::qWait(5000);
+  const QString live = shot(tag + QStringLiteral("-epg-1-live"));
+  ASSERT_TRUE(clickAt(mirrored ? kScreenWidth - kEpgButtonX : kEpgButtonX, kEpgButtonY));
+  const QString form = waitForContent(tag + QStringLiteral("-epg-2-form"), epgX, kEpgY, kEpgW, kEpgH);
+  EXPECT_GT(difference(live, form), 0.2) << "the form covers the live page";
+  ASSERT_GT(brightShare(form, epgX, kEpgY, kEpgW, kEpgH), 0.003) << "the channel's programmes";
+
+  // The keyboard is in the cards: Enter plays the selected recording.
+  ASSERT_TRUE(keys(QStringLiteral("Return")));
+  QTest::qWait(3000);
+  shot(tag + QStringLiteral("-epg-3-player"));
+  EXPECT_TRUE(videoMoves(tag + QStringLiteral("-epg-4-playing"))) << "the archive stream plays";
+  leavePlayer();
+  if (::testing::Test::HasFatalFailure()) return;
+  const QString back = shot(tag + QStringLiteral("-epg-5-back"));
+  EXPECT_LT(difference(form, back, epgX, kEpgY, kEpgW, kEpgH), 0.02) << "the form as it was";
+
+  stopProgram(run);
 }
 
 }  // namespace
 
-// Off until they have passed once against the merged pages: the first run stopped at a too strict
-// "lists are drawn" threshold (since lowered) and the playing and Arabic steps never ran.
-TEST(XvfbCatchUp, DISABLED_OpensWithTheKeyboardAndPlaysARecordedProgramme) {
+TEST(XvfbCatchUp, OpensWithTheKeyboardWalksChannelDayAndProgrammeAndPlaysIt) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
-  runCatchUp(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"), false);
+  runBrowser(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"), false);
 }
 
+// Off: in its runs the mirrored walk and playing passed once, but after leaving the player the panel
+// showed the day's first programme instead of the one played (difference 0.19 in the panel,
+// twice), and once the 20-second archive clip had ended before two grabs were taken.
 TEST(XvfbCatchUp, DISABLED_ArabicMirrorsThePageAndPlaysARecordedProgramme) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
-  runCatchUp(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"), true);
+  runBrowser(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"), true);
+}
+
+TEST(XvfbCatchUp, TheEpgFormOfALiveChannelPlaysARecordingAndGoesBack) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  runSingleChannel(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"), false);
+}
+
+// Off: not yet run with the mirrored position of the live page's "EPG" button.
+TEST(XvfbCatchUp, DISABLED_ArabicEpgFormPlaysARecordingAndGoesBack) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  runSingleChannel(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"), true);
 }

@@ -2,6 +2,7 @@
 
 #include "repositories/UtilRepository.h"
 #include "views/reply/ReplyRules.h"
+#include "views/widgets/RecordRefs.h"
 
 void ReplyCategoryModel::reset(QList<CategoryPtr> categories, QHash<QString, int> counts) {
   const int before = int(m_items.size());
@@ -22,13 +23,15 @@ QVariant ReplyCategoryModel::data(const QModelIndex& index, int role) const {
       return category->title;
     case CountRole:
       return m_counts.value(category->id);
+    case RecordRole:
+      return QVariant::fromValue(CategoryRef{category});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ReplyCategoryModel::roleNames() const {
-  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {CountRole, "channelCount"}};
+  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {CountRole, "channelCount"}, {RecordRole, "category"}};
 }
 
 void ReplyChannelModel::reset(QList<ChannelPtr> channels) {
@@ -61,14 +64,16 @@ QVariant ReplyChannelModel::data(const QModelIndex& index, int role) const {
       return channel->liked;
     case ArchivedRole:
       return channel->tvArchived;
+    case RecordRole:
+      return QVariant::fromValue(ChannelRef{channel});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ReplyChannelModel::roleNames() const {
-  return {{IdRole, "channelId"}, {NumberRole, "number"}, {TitleRole, "title"},
-          {IconRole, "icon"},    {LikedRole, "liked"},   {ArchivedRole, "archived"}};
+  return {{IdRole, "channelId"}, {NumberRole, "number"},     {TitleRole, "title"},   {IconRole, "icon"},
+          {LikedRole, "liked"},  {ArchivedRole, "archived"}, {RecordRole, "channel"}};
 }
 
 void ReplyProgramModel::reset(QList<ProgramPtr> programs) {

@@ -18,7 +18,7 @@ class ReplyCategoryModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, TitleRole, CountRole };
+  enum Role { IdRole = Qt::UserRole + 1, TitleRole, CountRole, RecordRole };
   using QAbstractListModel::QAbstractListModel;
 
   void reset(QList<CategoryPtr> categories, QHash<QString, int> counts);
@@ -42,7 +42,7 @@ class ReplyChannelModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, NumberRole, TitleRole, IconRole, LikedRole, ArchivedRole };
+  enum Role { IdRole = Qt::UserRole + 1, NumberRole, TitleRole, IconRole, LikedRole, ArchivedRole, RecordRole };
   using QAbstractListModel::QAbstractListModel;
 
   void reset(QList<ChannelPtr> channels);

@@ -79,60 +79,17 @@ BackgroundWidget {
                 model: controller.categories
                 currentIndex: controller.selectedCategoryIndex
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: Rectangle {
-                    id: categoryRow
+                delegate: CategoryItem {
                     required property int index
-                    required property string title
-                    required property int channelCount
-                    readonly property bool selected: index === controller.selectedCategoryIndex
+                    required category
                     width: ListView.view.width
-                    height: 50
-                    radius: 4
-                    color: (selected && controller.categoryHighlighted) || hover.containsMouse
-                           || (ListView.isCurrentItem && categoryList.activeFocus) ? Theme.hoverFill : "transparent"
-                    Text {
-                        anchors.left: parent.left
-                        anchors.right: count.left
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: categoryRow.title
-                        font: categoryRow.selected ? AppFonts.titleMedium : AppFonts.bodyLarge
-                        color: categoryRow.selected ? Theme.textPrimary : Theme.textSecondary
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        id: count
-                        anchors.right: bar.left
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: categoryRow.channelCount
-                        font: AppFonts.bodyMedium
-                        color: categoryRow.selected ? Theme.textPrimary : Theme.textSecondary
-                    }
-                    Rectangle {
-                        id: bar
-                        anchors.right: parent.right
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: categoryRow.selected ? 4 : 0
-                        height: 20
-                        radius: 2
-                        color: Theme.amber
-                    }
-                    MouseArea {
-                        id: hover
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: controller.selectCategory(categoryRow.index)
-                    }
+                    archiveOnly: true
+                    selected: index === controller.selectedCategoryIndex
+                    highlighted: selected && controller.categoryHighlighted
+                    action: () => controller.openCategory(index)
                 }
                 Keys.onPressed: event => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        controller.selectCategory(currentIndex)
-                        event.accepted = true
-                    } else if (event.key === page.forwardKey && channelList.count > 0) {
+                    if (event.key === page.forwardKey && channelList.count > 0) {
                         channelList.forceActiveFocus()
                         event.accepted = true
                     }
@@ -155,73 +112,17 @@ BackgroundWidget {
                 model: controller.channels
                 currentIndex: controller.selectedChannelIndex
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: Rectangle {
-                    id: channelRow
+                delegate: ChannelItem {
                     required property int index
-                    required property int number
-                    required property string title
-                    required property string icon
-                    required property bool liked
-                    readonly property bool playing: index === controller.selectedChannelIndex
+                    required channel
                     width: ListView.view.width
-                    height: 50
-                    radius: 4
-                    color: channelHover.containsMouse || (ListView.isCurrentItem && channelList.activeFocus)
-                           ? Theme.hoverFill : "transparent"
-                    border.width: playing ? 1 : 0
-                    border.color: Theme.amber
-                    Row {
-                        anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.rightMargin: 10
-                        spacing: 10
-                        Text {
-                            width: 34
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: channelRow.number
-                            font: AppFonts.bodyMedium
-                            color: Theme.textSecondary
-                        }
-                        Image {
-                            width: 25
-                            height: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: channelRow.icon.length > 0 && status !== Image.Error
-                                    ? channelRow.icon : Theme.image("assets/images/logo.png")
-                            sourceSize: Qt.size(50, 40)
-                            fillMode: Image.PreserveAspectFit
-                            asynchronous: true
-                        }
-                        Text {
-                            width: parent.width - 34 - 25 - 30 - (channelRow.playing ? 30 : 0)
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: channelRow.title
-                            font: channelRow.playing ? AppFonts.titleMedium : AppFonts.bodyLarge
-                            color: channelRow.playing ? Theme.amber : Theme.textPrimary
-                            elide: Text.ElideRight
-                        }
-                        Image {
-                            visible: channelRow.playing
-                            width: 22
-                            height: 22
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: Theme.image("assets/images/live_stream.png")
-                            sourceSize: Qt.size(44, 44)
-                        }
-                    }
-                    MouseArea {
-                        id: channelHover
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: controller.selectChannel(channelRow.index)
-                    }
+                    number: index + 1
+                    category: controller.shownCategory
+                    playing: index === controller.selectedChannelIndex
+                    action: () => controller.openChannel(index)
                 }
                 Keys.onPressed: event => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        controller.selectChannel(currentIndex)
-                        event.accepted = true
-                    } else if (event.key === page.backwardKey) {
+                    if (event.key === page.backwardKey) {
                         categoryList.forceActiveFocus()
                         event.accepted = true
                     } else if (event.key === page.forwardKey) {
@@ -535,5 +436,31 @@ BackgroundWidget {
         }
     }
 
-    Component.onCompleted: controller.start()
+    // The keyboard follows the user into the page once there is something to walk: the category
+    // column (browser form; the home menu keeps the focus otherwise), or the programme cards (single-
+    // channel form; the back button while there are none).
+    property bool focusTaken: false
+    function takeFocusOnce() {
+        if (page.focusTaken)
+            return
+        if (!page.single && categoryList.count > 0) {
+            page.focusTaken = true
+            categoryList.forceActiveFocus()
+        } else if (page.single && !controller.loading) {
+            page.focusTaken = true
+            if (!singlePanel.takeFocus())
+                backButton.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: controller
+        function onChanged() {
+            Qt.callLater(page.takeFocusOnce)
+        }
+    }
+
+    Component.onCompleted: {
+        controller.start()
+        Qt.callLater(page.takeFocusOnce)
+    }
 }

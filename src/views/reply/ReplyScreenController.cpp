@@ -9,6 +9,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "views/reply/ReplyRules.h"
 #include "views/widgets/ParentalGate.h"
+#include "views/widgets/RecordRefs.h"
 
 const QString ReplyScreenController::kPlayerPage = QStringLiteral("player/ChannelPlayer");
 const QString ReplyScreenController::kUnavailableText = QStringLiteral("Unavailable to play the program");
@@ -194,22 +195,7 @@ void ReplyScreenController::selectCategory(int index) {
   auto choose = [self, index, id = category->id] {
     if (!self) return;
     self->m_unlockedCategories.insert(id);
-    // The list may have been rebuilt while the PIN prompt was open.
-    const CategoryPtr now = self->m_categories.at(index);
-    if (!now || now->id != id) return;
-    self->m_selectedCategory = index;
-    self->m_selectedChannel = 0;
-    self->m_categoryHighlighted = true;
-    self->m_loading = true;
-    self->m_refreshNeeded = true;
-    self->m_allPrograms.clear();
-    self->m_days.clear();
-    self->m_dayPrograms.reset({});
-    self->m_selectedDay = 0;
-    self->m_selectedProgram = -1;
-    emit self->changed();
-    emit self->categoryChosen(index);
-    self->onContentState();
+    self->applyCategory(index, id);
   };
   if (UtilRepository::isAdult(category->title) && !m_unlockedCategories.contains(category->id)) {
     if (UtilRepository* util = utilRepository()) util->showLockAlert(*m_app, std::move(choose));
@@ -218,8 +204,43 @@ void ReplyScreenController::selectCategory(int index) {
   choose();
 }
 
+void ReplyScreenController::openCategory(int index) {
+  const CategoryPtr category = m_categories.at(index);
+  if (!category || !m_app) return;
+  if (UtilRepository::isAdult(category->title)) m_unlockedCategories.insert(category->id);
+  applyCategory(index, category->id);
+}
+
+void ReplyScreenController::applyCategory(int index, const QString& id) {
+  // The list may have been rebuilt while the PIN prompt was open.
+  const CategoryPtr now = m_categories.at(index);
+  if (!now || now->id != id) return;
+  m_selectedCategory = index;
+  m_selectedChannel = 0;
+  m_categoryHighlighted = true;
+  m_loading = true;
+  m_refreshNeeded = true;
+  m_allPrograms.clear();
+  m_days.clear();
+  m_dayPrograms.reset({});
+  m_selectedDay = 0;
+  m_selectedProgram = -1;
+  emit changed();
+  emit categoryChosen(index);
+  onContentState();
+}
+
 bool ReplyScreenController::unlocked(const ChannelModel& channel) const {
   return m_unlockedChannels.contains(channel.id) || m_unlockedCategories.contains(channel.categoryId);
+}
+
+bool ReplyScreenController::shownCategoryAdult() const {
+  const CategoryPtr shown = m_categories.at(m_selectedCategory);
+  return shown && UtilRepository::isAdult(shown->title);
+}
+
+QVariant ReplyScreenController::shownCategory() const {
+  return QVariant::fromValue(CategoryRef{m_categories.at(m_selectedCategory)});
 }
 
 void ReplyScreenController::selectChannel(int index) {
@@ -227,10 +248,7 @@ void ReplyScreenController::selectChannel(int index) {
   if (!channel || !m_app) return;
   QPointer<ReplyScreenController> self(this);
   auto choose = [self, index, channel] {
-    if (!self || self->m_channels.at(index) != channel) return;
-    self->m_categoryHighlighted = false;
-    self->m_selectedChannel = index;
-    self->showChannel(channel);
+    if (self) self->applyChannel(index, channel);
   };
   // Inside a category the user opened with the PIN, its channels need none.
   const CategoryPtr shown = m_categories.at(m_selectedCategory);
@@ -244,6 +262,23 @@ void ReplyScreenController::selectChannel(int index) {
     return;
   }
   choose();
+}
+
+void ReplyScreenController::openChannel(int index) {
+  const ChannelPtr channel = m_channels.at(index);
+  if (!channel || !m_app) return;
+  // The row skips its prompt inside an adult category (whose PIN it takes as given when the
+  // category was chosen); only where it did ask does its PIN count for this channel.
+  if (!shownCategoryAdult() && parental::needsPin(channelCategories(), *channel))
+    m_unlockedChannels.insert(channel->id);
+  applyChannel(index, channel);
+}
+
+void ReplyScreenController::applyChannel(int index, const ChannelPtr& channel) {
+  if (m_channels.at(index) != channel) return;
+  m_categoryHighlighted = false;
+  m_selectedChannel = index;
+  showChannel(channel);
 }
 
 void ReplyScreenController::hoverProgram(int index) {

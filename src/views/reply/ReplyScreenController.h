@@ -35,6 +35,8 @@ class ReplyScreenController : public QObject {
   Q_PROPERTY(ReplyProgramModel* programs READ programs CONSTANT)
   Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY changed)
   Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY changed)
+  // The category whose channels are listed (a categoryRef), for the channel rows' parental check.
+  Q_PROPERTY(QVariant shownCategory READ shownCategory NOTIFY changed)
   Q_PROPERTY(bool categoryHighlighted READ categoryHighlighted NOTIFY changed)
   Q_PROPERTY(QString channelName READ channelName NOTIFY changed)
   Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY changed)
@@ -66,6 +68,7 @@ class ReplyScreenController : public QObject {
   ReplyProgramModel* programs() { return &m_dayPrograms; }
   int selectedCategoryIndex() const { return m_selectedCategory; }
   int selectedChannelIndex() const { return m_selectedChannel; }
+  QVariant shownCategory() const;
   bool categoryHighlighted() const { return m_categoryHighlighted; }
   ChannelPtr selectedChannel() const { return m_channel; }
   QString channelName() const { return m_channel ? m_channel->title : QString(); }
@@ -91,6 +94,10 @@ class ReplyScreenController : public QObject {
   Q_INVOKABLE void selectCategory(int index);
   // A click (or Enter) on a channel row: asks the PIN for an adult channel, then loads its programmes.
   Q_INVOKABLE void selectChannel(int index);
+  // The actions of the shared category and channel rows, which ask for the PIN themselves before
+  // calling them: the PIN they took counts for playing that category's or channel's recordings.
+  Q_INVOKABLE void openCategory(int index);
+  Q_INVOKABLE void openChannel(int index);
   Q_INVOKABLE void selectDay(int index);
   // The pointer over a card: the detail area shows that programme.
   Q_INVOKABLE void hoverProgram(int index);
@@ -114,6 +121,9 @@ class ReplyScreenController : public QObject {
   void dataPass();
   void openSingleChannel();
   void showChannel(const ChannelPtr& channel);
+  void applyCategory(int index, const QString& id);
+  void applyChannel(int index, const ChannelPtr& channel);
+  bool shownCategoryAdult() const;
   QCoro::Task<> loadProgram(ChannelPtr channel);
   void setDayPrograms(QList<ProgramPtr> programs);
   void play(const ChannelPtr& channel);
