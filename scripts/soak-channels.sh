@@ -2,8 +2,8 @@
 # Channel-switch soak (not part of the test suite). Starts the real player, built with
 # AddressSanitizer and LeakSanitizer in a build folder of its own, under Xvfb against the demo panel
 # and backend; opens Live TV with the keyboard, chooses a category, makes its first channel fill the
-# window and switches channels SWITCHES times (default 500) with the Down and Up keys, INTERVAL_MS
-# apart (default 400). Every 50 switches it reads the player's resident memory (VmRSS); at the end
+# window and switches channels SWITCHES times (default 500) with Page Down and Page Up (in full
+# window the arrows are the control bar's volume), INTERVAL_MS apart (default 400). Every 50 switches it reads the player's resident memory (VmRSS); at the end
 # it leaves through the home screen's exit prompt so that LeakSanitizer checks the whole process.
 #
 # Passes when the player is alive after the last switch, ends by itself with status 0, prints no
@@ -73,14 +73,14 @@ drive() {
   sleep 4
   shot 3-full-window
 
-  # Down walks toward the end of the category and Up back: every key press is one switch.
+  # Page Down walks toward the end of the category and Page Up back: every key press is one switch.
   local position=0 direction=1 n
   : >"$rss_log"
   for n in $(seq 1 "$switches"); do
     if [ $((position + direction)) -ge "$channel_count" ] || [ $((position + direction)) -lt 0 ]; then
       direction=$((-direction))
     fi
-    if [ "$direction" = 1 ]; then key Down; else key Up; fi
+    if [ "$direction" = 1 ]; then key Next; else key Prior; fi
     position=$((position + direction))
     sleep "$(awk -v ms="$interval" 'BEGIN{print ms/1000}')"
     if ! alive; then
