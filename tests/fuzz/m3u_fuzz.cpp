@@ -1,15 +1,20 @@
 // libFuzzer target for the M3U parser: any bytes must parse without a crash, and what comes out must
 // keep the parser's own promises.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "models/RecordRules.h"
 #include "repositories/M3uParser.h"
 
 namespace {
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// Names the broken promise by its line before stopping, so a crash file explains itself.
+void check(bool condition, int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "m3u_fuzz: check on line %d failed\n", line);
+  std::abort();
 }
 
 bool hasAddress(const QString& url) {
@@ -25,7 +30,8 @@ void checkCategories(const QList<CategoryPtr>& categories, const QList<Item>& it
   check(categories.size() >= 4);  // three pseudo-categories and at least one real one
   QSet<QString> ids;
   for (qsizetype i = 3; i < categories.size(); ++i) {
-    check(categories[i]->id == categories[i]->title);
+    // The id is the group's text as written; the title is that text, or "Unknown" when it is empty.
+    check(categories[i]->title == records::title(categories[i]->id));
     check(!ids.contains(categories[i]->id));
     ids.insert(categories[i]->id);
   }
