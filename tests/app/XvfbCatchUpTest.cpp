@@ -36,7 +36,7 @@ constexpr int kEpgW = 1880;
 constexpr int kEpgH = 500;
 // The live page's "EPG" button, under the preview.
 constexpr int kEpgButtonX = 1094;
-constexpr int kEpgButtonY = 812;
+constexpr int kEpgButtonY = 848;
 // A band of the player page clear of its spinner (the middle), back row, clock and control bar.
 constexpr int kVideoX = 150;
 constexpr int kVideoY = 150;
@@ -91,12 +91,16 @@ bool keys(const QString& key, int times = 1) {
 // Whether the player shows a moving picture: two grabs a second apart differ in a band away from
 // the spinner, and the band is bright (the demo clips are colour bars; the loading page is black).
 bool videoMoves(const QString& name) {
-  for (int attempt = 0; attempt < 15; ++attempt) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
     const QString a = shot(name + QStringLiteral("-a"));
-    QTest::qWait(1000);
+    // The test picture changes slowly in this band (and a loaded machine drops frames): grabs far
+    // enough apart, and a small share, since nothing but the picture draws in the band.
+    QTest::qWait(2500);
     const QString b = shot(name + QStringLiteral("-b"));
-    if (brightShare(b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.2 &&
-        difference(a, b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.02)
+    // Bright is light grey and up: of the test picture's bars only yellow, cyan and white count, and
+    // this band holds about a fifth of them; a dark page holds none.
+    if (brightShare(b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.1 &&
+        difference(a, b, kVideoX, kVideoY, kVideoW, kVideoH) > 0.005)
       return true;
     QTest::qWait(500);
   }

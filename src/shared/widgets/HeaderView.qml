@@ -13,11 +13,16 @@ Item {
     implicitHeight: topSpace + label.implicitHeight + bottomSpace
     implicitWidth: leftSpace + label.implicitWidth + 20
 
+    // Anchored rather than placed by x, so that right to left the space before the title (which
+    // keeps it clear of the logo) moves to the right with the title.
     Text {
         id: label
-        x: root.leftSpace
-        y: root.topSpace
-        width: Math.max(0, root.width - root.leftSpace - 20)
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: root.leftSpace
+        anchors.rightMargin: 20
+        anchors.topMargin: root.topSpace
         text: root.title
         font.family: Theme.fontFamily
         font.pixelSize: 38

@@ -22,7 +22,7 @@ const char* clipFileName(PanelMedia::Clip which) {
     case PanelMedia::Clip::live:
       return "live.ts";
     case PanelMedia::Clip::archive:
-      return "archive.ts";
+      return "archive-60s.ts";
     case PanelMedia::Clip::movieMp4:
       // The length is in the name: a demo folder made with shorter clips gets the new ones.
       return "movie-60s.mp4";
@@ -103,7 +103,7 @@ double PanelMedia::clipSeconds(Clip which) {
     case Clip::live:
       return 10;
     case Clip::archive:
-      return 20;
+      // A recording outlasts the walk to it and the checks that it plays, even on a busy machine.
     case Clip::movieMp4:
     case Clip::movieMkv:
       // Long enough to leave half-way and find the movie in continue watching: a position within
