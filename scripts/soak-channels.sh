@@ -235,9 +235,12 @@ printf 'API_URL=http://127.0.0.1:%s/api/\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=
 log="$work/soak.log"
 started=$(date +%s)
 status=0
+# The frame-pointer unwinder on every allocation: the slow one (fast_unwind_on_malloc=0) deadlocked
+# the render thread inside libgcc's unwinder while the software GL driver loaded, leaving a black
+# window. For whole stacks through libraries without frame pointers, add it via ASAN_EXTRA_OPTIONS.
 HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
 LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:fast_unwind_on_malloc=0:malloc_context_size=30${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:malloc_context_size=30${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
 LSAN_OPTIONS="suppressions=$root/scripts/soak/lsan.supp:print_suppressions=0" \
 INTERVAL_MS="$interval" SWITCHES="$switches" NORVANE_BUILD_DIR="$build" \
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --drive "$work" "$work/bin/norvane-player" \
