@@ -168,7 +168,10 @@ QCoro::Task<bool> Startup::run() {
   QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine,
                    [](QObject* object, const QUrl&) { applyWindowReady(qobject_cast<QQuickWindow*>(object)); });
   // 13. Every HTTP client of the QML engine carries the program's user agent.
-  m_engine.setNetworkAccessManagerFactory(new MyHttpOverrides());
+  // The engine does not own its factory, and the factory holds no state: one for the whole process
+  // outlives every engine (one made per start was never freed).
+  static MyHttpOverrides factory;
+  m_engine.setNetworkAccessManagerFactory(&factory);
   // 14. Application root.
   m_engine.load(QUrl(m_options.rootQml));
   if (m_engine.rootObjects().isEmpty()) {
