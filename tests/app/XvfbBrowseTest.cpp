@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <cmath>
+#include <memory>
 
 #include "support/TestUtil.h"
 #include "support/XvfbHarness.h"
@@ -60,29 +61,41 @@ bool pictureMoves(const QString& stem, const QRect& area) {
   return false;
 }
 
+// The demo servers and the program started on them; the program is stopped when this goes.
+struct Session {
+  DemoServers demo;
+  std::unique_ptr<PlayerRun> run;
+  QProcess program;
+  ~Session() {
+    program.terminate();
+    if (!program.waitForFinished(15000)) program.kill();
+  }
+};
+
+// Starts `session` in `lang` and waits for the home screen's latest rows (screenshot `home`).
+void startOnHome(Session& session, const QString& lang, const QString& home, const QRect& rowsArea) {
+  QString error;
+  ASSERT_TRUE(session.demo.start(&error)) << error.toStdString();
+  session.run = std::make_unique<PlayerRun>(session.demo.apiUrl(), lang);
+  ASSERT_TRUE(session.run->ready());
+  ASSERT_TRUE(session.run->start(session.program));
+  ASSERT_TRUE(
+      testutil::waitUntil([&] { return screenshot(home) && variation(home, rowsArea) > 25; }, std::chrono::seconds(40)))
+      << "the latest rows are shown";
+}
+
 // One walk through the three screens in the language of `lang`; screenshots are named with `tag`.
 void walkBrowseScreens(const QString& lang, const QString& tag) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   const bool rtl = lang.startsWith(QStringLiteral("ar"));
   const QString shots = artifactsFolder() + QStringLiteral("/browse_") + tag + QLatin1Char('_');
-  DemoServers demo;
-  QString error;
-  ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-  PlayerRun run(demo.apiUrl(), lang);
-  ASSERT_TRUE(run.ready());
-  QProcess program;
-  ASSERT_TRUE(run.start(program));
-  const auto stop = qScopeGuard([&] {
-    program.terminate();
-    if (!program.waitForFinished(15000)) program.kill();
-  });
-
   // Home: the latest rows under the preview of the first movie.
   const QRect rowsArea = mirroredRect(QRect(200, 560, 1500, 480), rtl);
   const QString home = shots + QStringLiteral("home.png");
-  ASSERT_TRUE(
-      testutil::waitUntil([&] { return screenshot(home) && variation(home, rowsArea) > 25; }, std::chrono::seconds(40)))
-      << "the latest rows are shown";
+  Session session;
+  startOnHome(session, lang, home, rowsArea);
+  if (::testing::Test::HasFatalFailure()) return;
+  QProcess& program = session.program;
   QTest::qWait(1500);
   ASSERT_TRUE(screenshot(home));
   // The arrow keys move through the cards: the preview follows.
@@ -153,22 +166,12 @@ void openResultsAndVisitTheMenu(const QString& lang, const QString& tag) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   const bool rtl = lang.startsWith(QStringLiteral("ar"));
   const QString shots = artifactsFolder() + QStringLiteral("/menu_") + tag + QLatin1Char('_');
-  DemoServers demo;
-  QString error;
-  ASSERT_TRUE(demo.start(&error)) << error.toStdString();
-  PlayerRun run(demo.apiUrl(), lang);
-  ASSERT_TRUE(run.ready());
-  QProcess program;
-  ASSERT_TRUE(run.start(program));
-  const auto stop = qScopeGuard([&] {
-    program.terminate();
-    if (!program.waitForFinished(15000)) program.kill();
-  });
   const QRect rowsArea = mirroredRect(QRect(200, 560, 1500, 480), rtl);
   const QString home = shots + QStringLiteral("home.png");
-  ASSERT_TRUE(
-      testutil::waitUntil([&] { return screenshot(home) && variation(home, rowsArea) > 25; }, std::chrono::seconds(40)))
-      << "the latest rows are shown";
+  Session session;
+  startOnHome(session, lang, home, rowsArea);
+  if (::testing::Test::HasFatalFailure()) return;
+  QProcess& program = session.program;
   // The body, right of the menu (left of it in Arabic).
   const QRect body = mirroredRect(QRect(150, 60, 1740, 1000), rtl);
   const auto bodyDiffers = [&](const QString& a, const QString& b) {
