@@ -4,11 +4,10 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "LoopbackHttp.h"
 #include "TestUtil.h"
 #include "shared/extensions/MyHttpOverrides.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 // A picture host on loopback that sends no cache headers at all (as panels often do), counting the
 // requests per path; "/missing.png" answers 404.
-class PictureServer : public QObject {
+class PictureServer {
  public:
   PictureServer() {
     QImage image(8, 8, QImage::Format_RGB32);
@@ -24,34 +23,19 @@ class PictureServer : public QObject {
     QBuffer buffer(&m_png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          m_buffer[socket] += socket->readAll();
-          if (!m_buffer[socket].contains("\r\n\r\n")) return;
-          const QByteArray path = m_buffer[socket].split(' ').value(1);
-          ++requests[QString::fromLatin1(path)];
-          if (path == "/missing.png") {
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-          } else {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                          QByteArray::number(m_png.size()) + "\r\nConnection: close\r\n\r\n" + m_png);
-          }
-          socket->disconnectFromHost();
-        });
-      }
-    });
   }
-  QString url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-  }
+  QString url(const QString& path) const { return m_http.url(path); }
   QHash<QString, int> requests;
 
  private:
-  QTcpServer m_server;
   QByteArray m_png;
-  QHash<QTcpSocket*, QByteArray> m_buffer;
+  LoopbackHttp m_http{[this](const QByteArray& head) -> QByteArray {
+    const QByteArray path = head.split(' ').value(1);
+    ++requests[QString::fromLatin1(path)];
+    if (path == "/missing.png") return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(m_png.size()) +
+           "\r\nConnection: close\r\n\r\n" + m_png;
+  }};
 };
 
 // One visit of a page showing `url`, as after a fresh start: a new engine with the program's client

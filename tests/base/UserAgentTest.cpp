@@ -3,42 +3,27 @@
 #include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <memory>
 
+#include "LoopbackHttp.h"
 #include "TestUtil.h"
 #include "shared/extensions/MyHttpOverrides.h"
 
 namespace {
 
 // A tiny HTTP server on loopback that records the User-Agent of each request and answers 404.
-class RecordingServer : public QObject {
+class RecordingServer {
  public:
-  RecordingServer() {
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          m_buffer[socket] += socket->readAll();
-          if (!m_buffer[socket].contains("\r\n\r\n")) return;
-          for (const QByteArray& line : m_buffer[socket].split('\n')) {
-            if (line.toLower().startsWith("user-agent:")) userAgents << QString::fromUtf8(line.mid(11).trimmed());
-          }
-          socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-          socket->disconnectFromHost();
-        });
-      }
-    });
-  }
-  QString url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-  }
+  QString url(const QString& path) const { return m_http.url(path); }
   QStringList userAgents;
 
  private:
-  QTcpServer m_server;
-  QHash<QTcpSocket*, QByteArray> m_buffer;
+  LoopbackHttp m_http{[this](const QByteArray& head) -> QByteArray {
+    for (const QByteArray& line : head.split('\n')) {
+      if (line.toLower().startsWith("user-agent:")) userAgents << QString::fromUtf8(line.mid(11).trimmed());
+    }
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  }};
 };
 
 }  // namespace
