@@ -7,6 +7,7 @@
 #include "AppTestEnv.h"
 #include "QmlHost.h"
 #include "blocs/content/ContentBloc.h"
+#include "shared/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/widgets/RowRules.h"
 
@@ -240,4 +241,106 @@ TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionAfterThePinWhenItNeedsOne) {
       EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore);
     }
   }
+}
+
+namespace {
+
+// Movies as an M3U playlist gives them: two plain categories and an adult one.
+const QByteArray kMoviePlaylist =
+    "#EXTM3U\n"
+    "#EXTINF:-1 tvg-id=\"m1\" group-title=\"Action\",Fast Road\n"
+    "http://127.0.0.1:9/movie/u/p/1.mp4\n"
+    "#EXTINF:-1 tvg-id=\"m2\" group-title=\"Action\",Slow Road\n"
+    "http://127.0.0.1:9/movie/u/p/2.mp4\n"
+    "#EXTINF:-1 tvg-id=\"m3\" group-title=\"XXX Late\",Night Film\n"
+    "http://127.0.0.1:9/movie/u/p/3.mp4\n"
+    "#EXTINF:-1 tvg-id=\"m4\" group-title=\"Drama\",Long Day\n"
+    "http://127.0.0.1:9/movie/u/p/4.mp4\n";
+
+}  // namespace
+
+// The movie page's category column is made of the shared row control: its label and count, its
+// PIN check on a click, and the page's own keys, which ask for the PIN once.
+TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
+  QmlHost host;
+  MyApp* app = host.app();
+  app->contentBloc()->loadContents(m_m3u.host(QStringLiteral("/films.m3u"), kMoviePlaylist));
+  ASSERT_TRUE(waitUntil([&] {
+    return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
+           app->contentBloc()->state().movies().size() == 4;
+  }));
+  host.window().resize(1280, 800);
+  QQuickItem* page = host.create(QStringLiteral("views/contents/ContentsScreen"),
+                                 {{QStringLiteral("contentsType"), QStringLiteral("movie")}});
+  ASSERT_NE(page, nullptr);
+  page->setSize(QSizeF(1280, 800));
+  QObject* controller = page->findChild<QObject*>(QStringLiteral("contentsController"));
+  ASSERT_NE(controller, nullptr);
+  auto rowLabelled = [&](const QString& label) -> QQuickItem* {
+    for (QQuickItem* row : QmlHost::findAll(page, QStringLiteral("contentCategoryRow")))
+      if (row->property("label").toString() == label && row->isVisible()) return row;
+    return nullptr;
+  };
+  ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("XXX Late")) != nullptr; }));
+
+  struct Count {
+    QString label;
+    int count;
+  };
+  for (const Count& c : {Count{QStringLiteral("All"), 4}, Count{QStringLiteral("Action"), 2},
+                         Count{QStringLiteral("XXX Late"), 1}, Count{QStringLiteral("Favorite"), 0}}) {
+    QQuickItem* row = rowLabelled(c.label);
+    ASSERT_NE(row, nullptr) << c.label.toStdString();
+    EXPECT_EQ(row->property("count").toInt(), c.count) << c.label.toStdString();
+  }
+
+  auto selected = [&] { return controller->property("selectedCategoryIndex").toInt(); };
+  auto rowIndexOf = [&](const QString& label) {
+    QQuickItem* row = rowLabelled(label);
+    return row ? row->parentItem()->property("index").toInt() : -1;
+  };
+  QSignalSpy opened(app->dialogs(), &DialogHost::opened);
+
+  // A plain category is chosen by a click at once.
+  // The pointer rests on the row first, as a user's does, while the list settles.
+  QTest::mouseMove(&host.window(), QmlHost::centre(rowLabelled(QStringLiteral("Drama"))));
+  QTest::qWait(300);
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("Drama"))));
+  EXPECT_TRUE(waitUntil([&] { return selected() == rowIndexOf(QStringLiteral("Drama")); }));
+  EXPECT_EQ(opened.size(), 0);
+
+  // The adult one waits for the PIN, then is chosen.
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("XXX Late"))));
+  ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; }));
+  EXPECT_EQ(selected(), rowIndexOf(QStringLiteral("Drama"))) << "nothing is chosen before the PIN";
+  app->dialogs()->finish(opened.takeFirst().at(0).toInt(), DialogHost::Confirmed);
+  EXPECT_TRUE(waitUntil([&] { return selected() == rowIndexOf(QStringLiteral("XXX Late")); }));
+
+  // By keys: back to Drama, then up onto the adult row and Enter: one prompt, not one from the row
+  // control and another from the page.
+  const int drama = rowIndexOf(QStringLiteral("Drama"));
+  const int adult = rowIndexOf(QStringLiteral("XXX Late"));
+  ASSERT_GE(drama, 0);
+  ASSERT_GE(adult, 0);
+  QMetaObject::invokeMethod(controller, "selectCategory", Q_ARG(int, drama));
+  ASSERT_EQ(selected(), drama);
+  QQuickItem* list = QmlHost::find(page, QStringLiteral("categoryList"));
+  ASSERT_NE(list, nullptr);
+  list->forceActiveFocus();
+  const Qt::Key toward = adult < drama ? Qt::Key_Up : Qt::Key_Down;
+  for (int i = 0; i < std::abs(adult - drama); ++i) QTest::keyClick(&host.window(), toward);
+  const int before = opened.size();
+  QTest::keyClick(&host.window(), Qt::Key_Return);
+  EXPECT_TRUE(waitUntil([&] { return opened.size() == before + 1; }));
+  QTest::qWait(50);
+  EXPECT_EQ(opened.size(), before + 1) << "one PIN prompt";
+  EXPECT_EQ(selected(), drama);
+
+  // The filter is the shared search field: typing keeps the matching categories only.
+  QQuickItem* filter = QmlHost::find(page, QStringLiteral("categoryFilter"));
+  ASSERT_NE(filter, nullptr);
+  filter->forceActiveFocus();
+  for (const char c : {'d', 'r', 'a', 'm'}) QTest::keyClick(&host.window(), c);
+  EXPECT_TRUE(waitUntil(
+      [&] { return rowLabelled(QStringLiteral("Action")) == nullptr && rowLabelled(QStringLiteral("Drama")); }));
 }

@@ -2,6 +2,7 @@
 
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/UtilRepository.h"
+#include "views/widgets/RecordRefs.h"
 
 int ContentCategoryListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(m_categories.size());
@@ -32,14 +33,16 @@ QVariant ContentCategoryListModel::data(const QModelIndex& index, int role) cons
       return CategoryModel::isPseudo(category->id);
     case AdultRole:
       return UtilRepository::isAdult(category->title);
+    case RefRole:
+      return QVariant::fromValue(CategoryRef{at(index.row())});
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ContentCategoryListModel::roleNames() const {
-  return {{IdRole, "categoryId"},   {TitleRole, "title"},   {LabelRole, "label"},
-          {CountRole, "itemCount"}, {PseudoRole, "pseudo"}, {AdultRole, "adult"}};
+  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {LabelRole, "label"},    {CountRole, "itemCount"},
+          {PseudoRole, "pseudo"}, {AdultRole, "adult"}, {RefRole, "categoryRef"}};
 }
 
 void ContentCategoryListModel::setCategories(QList<CategoryPtr> categories, std::vector<int> counts) {

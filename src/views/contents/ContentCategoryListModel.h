@@ -26,6 +26,8 @@ class ContentCategoryListModel : public QAbstractListModel {
     CountRole,
     PseudoRole,
     AdultRole,
+    // The record itself, for the row control (its PIN check and count).
+    RefRole,
   };
 
   using QAbstractListModel::QAbstractListModel;

@@ -97,7 +97,7 @@ FocusScope {
             anchors.bottom: parent.bottom
             width: parent.width / 5
 
-            TextField {
+            SearchView {
                 id: filter
                 objectName: "categoryFilter"
                 anchors.left: parent.left
@@ -105,54 +105,12 @@ FocusScope {
                 anchors.top: parent.top
                 anchors.rightMargin: 10
                 height: 40
-                leftPadding: 40
-                rightPadding: 36
-                placeholderText: qsTrId("search_category")
-                placeholderTextColor: Theme.textFaint
-                color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                text: MyApp.contentBloc ? MyApp.contentBloc.state.secondSearchTitle : ""
-                background: Rectangle {
-                    radius: 20
-                    color: Qt.rgba(1, 1, 1, 0.06)
-                    border.width: 1
-                    border.color: filter.activeFocus ? Theme.goldBorder : Theme.faintBorder
-                }
-                onTextEdited: if (MyApp.contentBloc) MyApp.contentBloc.searchTitle(text)
+                contentType: page.contentsType
+                categoryMode: true
+                hintText: qsTrId("search_category")
                 onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.FilterArea)
+                onFinished: controller.setFocusArea(ContentScreenController.CategoryArea)
                 Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
-
-                Image {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18
-                    height: 18
-                    source: Theme.image("menu_search.png")
-                    sourceSize: Qt.size(36, 36)
-                    opacity: 0.7
-                }
-
-                Text {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: filter.text.length > 0
-                    text: "\u2715"
-                    color: Theme.textSecondary
-                    font.pixelSize: 15
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -8
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            filter.clear()
-                            if (MyApp.contentBloc)
-                                MyApp.contentBloc.searchTitle("")
-                        }
-                    }
-                }
             }
 
             ListView {
@@ -175,84 +133,47 @@ FocusScope {
 
                 property int dragFrom: -1
 
+                // The row control draws the row and asks for the PIN of an adult category before
+                // choosing it; the keys stay with the controller, which moves the highlight.
                 delegate: Item {
                     id: row
                     required property int index
-                    required property string label
-                    required property int itemCount
-                    readonly property bool selected: index === controller.selectedCategoryIndex
-                    readonly property bool highlighted: categoryList.activeFocus && index === controller.highlightedCategoryIndex
+                    required property var categoryRef
                     width: ListView.view.width
                     height: 50
                     opacity: categoryList.dragFrom === index ? 0.0 : 1.0
 
-                    Rectangle {
+                    CategoryItem {
+                        id: categoryItem
+                        objectName: "contentCategoryRow"
                         anchors.fill: parent
-                        radius: 6
-                        color: row.highlighted || rowPointer.containsMouse ? Theme.hoverFill : "transparent"
-                        border.width: row.highlighted ? 1 : 0
-                        border.color: Qt.rgba(1, 1, 1, 0.3)
-                    }
-
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12
-                        anchors.right: countText.left
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.label
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 16
-                        font.bold: row.selected
-                        color: row.selected ? Theme.textPrimary : Theme.textSecondary
-                        elide: Text.ElideRight
-                    }
-
-                    Text {
-                        id: countText
-                        anchors.right: bar.left
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: row.itemCount
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: row.selected ? Theme.textPrimary : Theme.textSecondary
-                    }
-
-                    Rectangle {
-                        id: bar
-                        anchors.right: parent.right
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: row.selected ? 4 : 0
-                        height: 18
-                        radius: 2
-                        color: Theme.amber
-                    }
-
-                    MouseArea {
-                        id: rowPointer
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        pressAndHoldInterval: 500
-                        onClicked: {
+                        category: row.categoryRef
+                        contentsType: page.contentsType
+                        selected: row.index === controller.selectedCategoryIndex
+                        highlighted: categoryList.activeFocus && row.index === controller.highlightedCategoryIndex
+                        pointerArea.pressAndHoldInterval: 500
+                        action: () => {
                             categoryList.forceActiveFocus()
-                            controller.selectCategory(row.index)
+                            controller.categoryChosen(row.categoryRef.id)
                         }
-                        onPressAndHold: mouse => {
+                    }
+
+                    // A long press lifts the row; releasing it over another row moves it there.
+                    Connections {
+                        target: categoryItem.pointerArea
+                        function onPressAndHold(mouse) {
                             if (!controller.canDrag(row.index))
                                 return
                             categoryList.dragFrom = row.index
-                            dragImage.label = row.label
+                            dragImage.label = categoryItem.label
                             dragImage.y = row.y - categoryList.contentY + mouse.y - 25
                             categoryList.interactive = false
                         }
-                        onPositionChanged: mouse => {
+                        function onPositionChanged(mouse) {
                             if (categoryList.dragFrom === row.index)
                                 dragImage.y = row.y - categoryList.contentY + mouse.y - 25
                         }
-                        onReleased: mouse => {
+                        function onReleased(mouse) {
                             if (categoryList.dragFrom !== row.index)
                                 return
                             const to = categoryList.indexAt(10, row.y + mouse.y)
@@ -261,7 +182,7 @@ FocusScope {
                             if (to >= 0 && to !== row.index && controller.canDrag(to))
                                 controller.moveCategory(row.index, to)
                         }
-                        onCanceled: {
+                        function onCanceled() {
                             categoryList.dragFrom = -1
                             categoryList.interactive = true
                         }

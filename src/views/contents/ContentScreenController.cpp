@@ -465,19 +465,22 @@ void ContentScreenController::selectCategory(int row) {
     QPointer<ContentScreenController> self(this);
     const QString id = category->id;
     ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, id] {
-      if (!self) return;
-      // Choose the row that holds that category now: the list may have changed while the prompt was open.
-      for (int i = 0; i < self->m_categories.count(); ++i) {
-        if (self->m_categories.at(i)->id == id) {
-          self->chooseCategory(i);
-          return;
-        }
-      }
+      // By id: the list may have changed while the prompt was open.
+      if (self) self->categoryChosen(id);
     });
     emit selectionChanged();
     return;
   }
   chooseCategory(row);
+}
+
+void ContentScreenController::categoryChosen(const QString& id) {
+  for (int i = 0; i < m_categories.count(); ++i) {
+    if (m_categories.at(i)->id == id) {
+      chooseCategory(i);
+      return;
+    }
+  }
 }
 
 void ContentScreenController::chooseCategory(int row) {

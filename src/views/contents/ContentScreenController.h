@@ -112,6 +112,9 @@ class ContentScreenController : public QObject {
 
   // A click on a category row: asks for the PIN first when the category's name is adult.
   Q_INVOKABLE void selectCategory(int row);
+  // A category row was chosen after its own PIN check: the row holding that id now is chosen;
+  // an id no longer listed is ignored.
+  Q_INVOKABLE void categoryChosen(const QString& id);
   // The pointer entered a poster (or the keys moved to it).
   Q_INVOKABLE void hoverContent(int row);
   // A click on a poster (or Enter on the current one).

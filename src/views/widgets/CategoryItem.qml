@@ -19,6 +19,8 @@ FocusScope {
     signal triggered()
 
     readonly property bool hovered: pointer.containsMouse
+    // The row's pointer area, for a host that lifts rows with a long press to reorder them.
+    property alias pointerArea: pointer
     readonly property string categoryId: category ? category.id : ""
     readonly property string labelKey: RowRules.categoryLabelKey(categoryId)
     readonly property string label: labelKey.length > 0 ? qsTrId(labelKey) : (category ? category.title : "")
