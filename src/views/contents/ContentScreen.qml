@@ -323,6 +323,9 @@ FocusScope {
                     anchors.topMargin: 12
                     anchors.rightMargin: 20
                     text: controller.plot
+                    // Set explicitly so that it follows the page's side right to left, even for a
+                    // plot written left to right.
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                     maximumLineCount: 4
                     elide: Text.ElideRight
@@ -346,6 +349,7 @@ FocusScope {
                     }
                     Text {
                         text: controller.genre
+                        horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         color: Theme.textSecondary

@@ -103,7 +103,10 @@ FocusScope {
                     spacing: 12
                     visible: controller.previewTitle.length > 0
 
+                    // Anchored to the start side (mirrored right to left; a column alone places its
+                    // children on the left in both directions).
                     Row {
+                        anchors.left: parent.left
                         spacing: 10
                         height: 28
                         Text {
@@ -159,7 +162,9 @@ FocusScope {
                     }
                     Text {
                         objectName: "previewDescription"
+                        anchors.left: parent.left
                         width: Math.min(parent.width, 1100)
+                        horizontalAlignment: Text.AlignLeft
                         text: controller.description
                         font: AppFonts.bodyLarge
                         color: Theme.textSecondary
@@ -169,6 +174,7 @@ FocusScope {
                         lineHeight: 1.2
                     }
                     Row {
+                        anchors.left: parent.left
                         visible: controller.genre.length > 0
                         spacing: 8
                         Image {
