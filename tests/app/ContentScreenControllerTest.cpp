@@ -176,21 +176,25 @@ TEST_F(ContentScreenTest, FilterKeepsMatchingCategoriesAndThePosition) {
     const char* filter;
     QStringList categories;
     QStringList items;
+    // The summary describes an item the grid shows: the first one once "A" is gone.
+    const char* summary;
   };
   const Case cases[] = {
       // Position 1 stays selected: the second match.
-      {"spo", {"1", "3"}, {"c"}},
-      {"SPORTS live", {"3"}, {"c"}},
+      {"spo", {"1", "3"}, {"c"}, "C"},
+      {"SPORTS live", {"3"}, {"c"}, "C"},
       // Pseudo-categories match by name too.
-      {"fav", {"favorites"}, {}},
-      {"zzz", {}, {}},
+      {"fav", {"favorites"}, {}, ""},
+      {"zzz", {}, {}, ""},
   };
   for (const Case& c : cases) {
     auto page = makeController();
     page->selectCategory(1);
+    ASSERT_EQ(page->title(), QStringLiteral("A"));
     m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCHED).withSecondSearchTitle(c.filter));
     EXPECT_EQ(idsOf(*page->categories()), c.categories) << c.filter;
     EXPECT_EQ(idsOf(page->contents()->items()), c.items) << c.filter;
+    EXPECT_EQ(page->title(), QString::fromUtf8(c.summary)) << c.filter;
     m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCH).withSecondSearchTitle(QString()));
   }
 }

@@ -435,7 +435,15 @@ void ContentScreenController::computeLists() {
   m_currentIndex = m_grid.rowOfRecord(current);
   // A reloaded catalogue holds new records with the same ids.
   if (m_currentIndex < 0 && !m_currentId.isEmpty()) m_currentIndex = m_grid.rowOf(m_currentId);
-  if (m_currentIndex < 0) m_currentId.clear();
+  if (m_currentIndex < 0) {
+    m_currentId.clear();
+    // The summary of an item the grid no longer shows (another category through the filter) would
+    // describe nothing on the page: it gives way to the first item's, or to nothing.
+    if (!m_panel.title.isEmpty()) {
+      ++m_detailsGeneration;
+      clearPanel();
+    }
+  }
   if (m_grid.count() > 0 && m_panel.title.isEmpty()) {
     const ContentPtr first = m_grid.at(0);
     m_currentIndex = 0;
