@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
+#include <QNetworkDiskCache>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <cstring>
 #include <memory>
 
 #include "LoopbackHttp.h"
@@ -55,7 +58,57 @@ int visit(const QString& url) {
   return image->property("status").toInt();
 }
 
+// The name QNetworkDiskCache files an address under: eight characters of its hash. The test below
+// checks that Qt's cache really meets the pair this finds, so a change of Qt's naming fails loudly.
+QByteArray storedName(const QUrl& url) {
+  const QByteArray hash = QCryptographicHash::hash(
+      url.adjusted(QUrl::RemovePassword | QUrl::RemoveFragment).toEncoded(), QCryptographicHash::Sha1);
+  qlonglong head = 0;
+  std::memcpy(&head, hash.constData(), sizeof head);
+  return QByteArray::number(head, 36).left(8);
+}
+
+// Two paths of `server` whose addresses the disk cache files under one name (a few hundred thousand
+// tries find one); empty when none is found within the bound.
+QPair<QString, QString> collidingPaths(const PictureServer& server) {
+  QHash<QByteArray, QString> seen;
+  for (int i = 0; i < 4'000'000; ++i) {
+    const QString path = QStringLiteral("/t/p/w220_and_h330_face/cast_%1.png").arg(i);
+    const QByteArray name = storedName(QUrl(server.url(path)));
+    if (const auto it = seen.constFind(name); it != seen.cend()) return {*it, path};
+    seen.insert(name, path);
+  }
+  return {};
+}
+
 }  // namespace
+
+// Two picture addresses that the disk cache files under one name each get their own picture: the
+// second is fetched, not taken from what the first stored.
+TEST(ImageDiskCache, AddressesSharingAStoredNameDoNotShareThePicture) {
+  PictureServer server;
+  QTemporaryDir cache(testutil::tempRoot() + "/imgcache-XXXXXX");
+  MyHttpOverrides::setImageCacheFolder(cache.path());
+  const auto [first, second] = collidingPaths(server);
+  ASSERT_FALSE(first.isEmpty());
+
+  EXPECT_EQ(visit(server.url(first)), 1);
+  ASSERT_EQ(server.requests.value(first), 1);
+  {
+    // Qt's own cache answers the second address with the first one's entry.
+    QNetworkDiskCache plain;
+    plain.setCacheDirectory(cache.path());
+    const QNetworkCacheMetaData found = plain.metaData(QUrl(server.url(second)));
+    ASSERT_TRUE(found.isValid()) << "the two addresses share a stored name";
+    ASSERT_EQ(found.url(), QUrl(server.url(first)));
+  }
+  EXPECT_EQ(visit(server.url(second)), 1);
+  EXPECT_EQ(server.requests.value(second), 1) << "fetched, not the first address's picture";
+  // Now stored for the second address: taken from the cache on its next visit.
+  EXPECT_EQ(visit(server.url(second)), 1);
+  EXPECT_EQ(server.requests.value(second), 1);
+  MyHttpOverrides::setImageCacheFolder(QString());
+}
 
 // Posters and profile pictures of a second visit come from the disk cache without asking the
 // picture host again, even when it sent no cache headers; a failed picture is asked for again.

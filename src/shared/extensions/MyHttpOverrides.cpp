@@ -40,6 +40,43 @@ class ImageNetworkAccessManager : public UserAgentNetworkAccessManager {
   }
 };
 
+// QNetworkDiskCache files an answer under eight characters of its address's hash and reads the file
+// back without comparing the address stored in it: two picture addresses that share those characters
+// (about one pair in a few hundred thousand addresses, so a large catalogue's posters and profile
+// pictures meet some) share one stored picture, and one shows the other's. An entry is only taken for
+// the address it was stored for; the other address goes to the network and its answer replaces the
+// entry.
+class AddressCheckedDiskCache : public QNetworkDiskCache {
+ public:
+  using QNetworkDiskCache::QNetworkDiskCache;
+
+  QNetworkCacheMetaData metaData(const QUrl& url) override {
+    QNetworkCacheMetaData stored = QNetworkDiskCache::metaData(url);
+    if (stored.isValid() && !sameAddress(stored.url(), url)) return {};
+    return stored;
+  }
+  QIODevice* data(const QUrl& url) override {
+    if (!metaData(url).isValid()) return nullptr;
+    return QNetworkDiskCache::data(url);
+  }
+  void updateMetaData(const QNetworkCacheMetaData& metaData) override {
+    if (this->metaData(metaData.url()).isValid()) QNetworkDiskCache::updateMetaData(metaData);
+  }
+  bool remove(const QUrl& url) override {
+    // The entry of the address sharing the file stays.
+    const QNetworkCacheMetaData stored = QNetworkDiskCache::metaData(url);
+    if (stored.isValid() && !sameAddress(stored.url(), url)) return false;
+    return QNetworkDiskCache::remove(url);
+  }
+
+ private:
+  // The parts the cache itself leaves out of the file name.
+  static bool sameAddress(const QUrl& a, const QUrl& b) {
+    constexpr auto kIgnored = QUrl::RemovePassword | QUrl::RemoveFragment;
+    return a.adjusted(kIgnored) == b.adjusted(kIgnored);
+  }
+};
+
 QString& imageCacheFolder() {
   static QString folder;
   return folder;
@@ -55,7 +92,7 @@ QNetworkAccessManager* MyHttpOverrides::createClient(QObject* parent) {
 
 QNetworkAccessManager* MyHttpOverrides::create(QObject* parent) {
   auto* manager = new ImageNetworkAccessManager(parent);
-  auto* cache = new QNetworkDiskCache(manager);
+  auto* cache = new AddressCheckedDiskCache(manager);
   QString folder = imageCacheFolder();
   if (folder.isEmpty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
