@@ -149,8 +149,8 @@ TEST_F(SettingScreenQmlTest, APanelOpenedByKeysStoresOnOk) {
   QQuickItem* twentyFour = overlayItem(QStringLiteral("choice1"));
   ASSERT_TRUE(twelve && twentyFour);
   EXPECT_TRUE(twentyFour->property("checked").toBool());
-  // Keys reach the panel: Up, Enter; then OK.
-  QTest::qWait(100);
+  // Keys reach the panel once it has them: Up, Enter; then OK.
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_window->activeFocusItem() == list->parentItem(); }));
   QTest::keyClick(m_window, Qt::Key_Up);
   QTest::keyClick(m_window, Qt::Key_Return);
   EXPECT_TRUE(twelve->property("checked").toBool());
@@ -170,4 +170,48 @@ TEST_F(SettingScreenQmlTest, APanelOpenedByKeysStoresOnOk) {
   EXPECT_TRUE(testutil::waitUntil([&] { return home->property("exitPromptOpen").toBool(); }))
       << "the keyboard went to "
       << (m_window->activeFocusItem() ? m_window->activeFocusItem()->metaObject()->className() : "nothing");
+}
+
+// The highlight moves at once and the entry's own handle takes the keys a moment later. Enter in
+// between opens the highlighted entry (not the one the keys were still with), and the late
+// hand-over does not take the keys from the panel that opened.
+TEST_F(SettingScreenQmlTest, EnterRightAfterAnArrowOpensTheHighlightedEntry) {
+  QQuickItem* page = item(QStringLiteral("settingScreen"));
+  ASSERT_NE(page, nullptr);
+  QObject* controller = page->findChild<QObject*>(QStringLiteral("settingController"));
+  ASSERT_NE(controller, nullptr);
+  QStringList titles;
+  QObject::connect(m_app->dialogs(), &DialogHost::opened, m_window, [&](int, const QUrl&, const QVariantMap& p) {
+    titles << p.value(QStringLiteral("title")).toString();
+  });
+  page->forceActiveFocus();
+  // Up to entry 0, then down to "Automatic" (6), each move's hand-over done before the next key.
+  for (int i = 0; i < 12; ++i) QTest::keyClick(m_window, Qt::Key_Up);
+  for (int i = 0; i < 6; ++i) {
+    QTest::keyClick(m_window, Qt::Key_Down);
+    const QString handle = QStringLiteral("settingEntry%1").arg(i + 1);
+    ASSERT_TRUE(testutil::waitUntil([&] { return m_window->activeFocusItem() == item(handle); })) << i;
+  }
+  // Down to "Change Language" (7) and Enter before any event is handled in between.
+  QTest::keyClick(m_window, Qt::Key_Down);
+  QTest::keyClick(m_window, Qt::Key_Return);
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_app->dialogs()->openCount() == 1; }));
+  ASSERT_EQ(titles.size(), 1);
+  EXPECT_EQ(titles[0], AppLocalizations::text(QStringLiteral("change_language")));
+  EXPECT_EQ(controller->property("focusedEntry").toInt(), 7);
+  // The panel takes the keys, and keeps them once the page's hand-over would have happened.
+  const auto inPage = [&] {
+    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
+      if (up == page) return true;
+    return false;
+  };
+  QQuickItem* languages = nullptr;
+  ASSERT_TRUE(testutil::waitUntil([&] {
+    languages = overlayItem(QStringLiteral("choiceList"));
+    return languages && m_window->activeFocusItem() && !inPage();
+  }));
+  for (int round = 0; round < 10; ++round) {
+    QTest::qWait(20);
+    ASSERT_FALSE(inPage()) << "the keys went back to the page under the open panel";
+  }
 }

@@ -5,9 +5,7 @@
 // English and Arabic screenshots of each step are kept under <build>/artifacts/.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QProcess>
-#include <cmath>
 #include <memory>
 
 #include "support/TestUtil.h"
@@ -22,25 +20,6 @@ namespace {
 QPoint menuEntry(int index, bool mirrored) {
   const int x = 50;
   return {mirrored ? 1920 - x : x, 50 + 30 + 90 + 25 + index * 65};
-}
-
-// How much a rectangle of a screenshot varies: the standard deviation of its grey levels. Rows of
-// posters and text vary; an empty page background barely does.
-double variation(const QString& path, const QRect& area) {
-  const QImage image = QImage(path).convertToFormat(QImage::Format_Grayscale8);
-  if (image.isNull()) return 0;
-  const QRect r = area.intersected(image.rect());
-  double sum = 0, squares = 0;
-  const double n = double(r.width()) * r.height();
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const uchar* line = image.constScanLine(y);
-    for (int x = r.left(); x <= r.right(); ++x) {
-      sum += line[x];
-      squares += double(line[x]) * line[x];
-    }
-  }
-  const double mean = sum / n;
-  return std::sqrt(std::max(0.0, squares / n - mean * mean));
 }
 
 QRect mirroredRect(const QRect& r, bool mirrored) {
@@ -161,8 +140,86 @@ void walkBrowseScreens(const QString& lang, const QString& tag) {
   EXPECT_EQ(program.state(), QProcess::Running);
 }
 
-// Search results open what they show, and every other entry of the side menu shows its page.
-void openResultsAndVisitTheMenu(const QString& lang, const QString& tag) {
+// The body, right of the menu (left of it in Arabic).
+QRect bodyArea(bool rtl) {
+  return mirroredRect(QRect(150, 60, 1740, 1000), rtl);
+}
+
+double bodyDifference(const QString& a, const QString& b, bool rtl) {
+  const QRect body = bodyArea(rtl);
+  return difference(a, b, body.x(), body.y(), body.width(), body.height());
+}
+
+// A click, then the pointer away from the menu so that it folds before the next screenshot.
+bool clickAway(const QPoint& at) {
+  return clickAt(at.x(), at.y()) && pointerTo(960, 1060);
+}
+
+// Search results open what they show: a channel plays on the live TV page, a movie opens its page
+// and its Back button comes back to the results.
+void openSearchResults(const QString& lang, const QString& tag) {
+  ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
+  const bool rtl = lang.startsWith(QStringLiteral("ar"));
+  const QString shots = artifactsFolder() + QStringLiteral("/results_") + tag + QLatin1Char('_');
+  const QString home = shots + QStringLiteral("home.png");
+  Session session;
+  startOnHome(session, lang, home, mirroredRect(QRect(200, 560, 1500, 480), rtl));
+  if (::testing::Test::HasFatalFailure()) return;
+  const QRect body = bodyArea(rtl);
+
+  // A channel found by its name plays on the live TV page that replaces the results.
+  const QPoint search = menuEntry(0, rtl);
+  ASSERT_TRUE(clickAway(search));
+  const QString empty = shots + QStringLiteral("search_empty.png");
+  ASSERT_TRUE(waitForScreen(empty, [&](const QString& shot) { return bodyDifference(home, shot, rtl) > 0.05; }))
+      << "the search page replaced the home rows";
+  ASSERT_TRUE(waitForStill(empty, body));
+  ASSERT_TRUE(typeText(QStringLiteral("kids 1")));
+  const QString channels = shots + QStringLiteral("search_channels.png");
+  ASSERT_TRUE(waitForScreen(channels, [&](const QString& shot) { return bodyDifference(empty, shot, rtl) > 0.005; }))
+      << "channel results appear";
+  ASSERT_TRUE(waitForStill(channels, body));
+  ASSERT_TRUE(pressKey(QStringLiteral("Down")));  // the first channel
+  const QString selected = shots + QStringLiteral("search_channel_selected.png");
+  ASSERT_TRUE(waitForScreen(selected, [&](const QString& shot) { return bodyDifference(channels, shot, rtl) > 0; }))
+      << "the first result is selected";
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  const QString live = shots + QStringLiteral("search_channel_opened.png");
+  ASSERT_TRUE(waitForScreen(live, [&](const QString& shot) { return bodyDifference(selected, shot, rtl) > 0.1; }))
+      << "the live TV page replaced the results";
+  // The preview: the right half of the body (the left one in Arabic), below the page's top.
+  const QRect preview = mirroredRect(QRect(90 + 900 + 60, 200, 780, 360), rtl);
+  EXPECT_TRUE(pictureMoves(shots + QStringLiteral("search_channel_plays"), preview)) << "the channel plays";
+
+  // A movie found by its title opens its page; its Back button comes back.
+  ASSERT_TRUE(clickAway(search));
+  const QString searchAgain = shots + QStringLiteral("search_again.png");
+  ASSERT_TRUE(waitForScreen(searchAgain, [&](const QString& shot) { return bodyDifference(live, shot, rtl) > 0.1; }))
+      << "the search page replaced the live TV page";
+  ASSERT_TRUE(waitForStill(searchAgain, body));
+  ASSERT_TRUE(typeText(QStringLiteral("jerry")));
+  const QString movies = shots + QStringLiteral("search_movie.png");
+  ASSERT_TRUE(waitForScreen(movies, [&](const QString& shot) {
+    return bodyDifference(searchAgain, shot, rtl) > 0.005;
+  })) << "movie results appear";
+  ASSERT_TRUE(waitForStill(movies, body));
+  ASSERT_TRUE(pressKey(QStringLiteral("Down")));  // no channel is called so: the first movie
+  QTest::qWait(400);
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  const QString detail = shots + QStringLiteral("movie_page.png");
+  ASSERT_TRUE(waitForScreen(detail, [&](const QString& shot) { return difference(movies, shot) > 0.1; }))
+      << "the movie page opened";
+  ASSERT_TRUE(waitForStill(detail, QRect(0, 0, 1920, 1080)));
+  ASSERT_TRUE(clickAway(QPoint(rtl ? 1920 - 62 : 62, 86)));
+  const QString back = shots + QStringLiteral("movie_page_closed.png");
+  ASSERT_TRUE(waitForScreen(back, [&](const QString& shot) { return bodyDifference(movies, shot, rtl) < 0.05; }))
+      << "back on the results";
+  EXPECT_EQ(session.program.state(), QProcess::Running);
+}
+
+// Every entry of the side menu shows its page; the account dialog opens over the page and closes
+// with Escape; Reload on the settings page loads everything again and the home rows come back.
+void visitEveryMenuEntry(const QString& lang, const QString& tag) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   const bool rtl = lang.startsWith(QStringLiteral("ar"));
   const QString shots = artifactsFolder() + QStringLiteral("/menu_") + tag + QLatin1Char('_');
@@ -171,113 +228,78 @@ void openResultsAndVisitTheMenu(const QString& lang, const QString& tag) {
   Session session;
   startOnHome(session, lang, home, rowsArea);
   if (::testing::Test::HasFatalFailure()) return;
-  QProcess& program = session.program;
-  // The body, right of the menu (left of it in Arabic).
-  const QRect body = mirroredRect(QRect(150, 60, 1740, 1000), rtl);
-  const auto bodyDiffers = [&](const QString& a, const QString& b) {
-    return difference(a, b, body.x(), body.y(), body.width(), body.height());
-  };
-  // A click, then the pointer away from the menu so that it folds before the next screenshot.
-  const auto click = [](int x, int y) { return clickAt(x, y) && pointerTo(960, 1060); };
+  const QRect body = bodyArea(rtl);
 
-  // A channel found by its name plays on the live TV page that replaces the results.
-  const QPoint search = menuEntry(0, rtl);
-  ASSERT_TRUE(click(search.x(), search.y()));
-  QTest::qWait(1500);
-  const QString empty = shots + QStringLiteral("search_empty.png");
-  ASSERT_TRUE(screenshot(empty));
-  ASSERT_TRUE(typeText(QStringLiteral("kids 1")));
-  QTest::qWait(1500);
-  const QString channels = shots + QStringLiteral("search_channels.png");
-  ASSERT_TRUE(screenshot(channels));
-  EXPECT_GT(bodyDiffers(empty, channels), 0.005) << "channel results appear";
-  ASSERT_TRUE(pressKey(QStringLiteral("Down")));  // the first channel
-  QTest::qWait(400);
-  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
-  QTest::qWait(3000);
-  const QString live = shots + QStringLiteral("search_channel_opened.png");
-  ASSERT_TRUE(screenshot(live));
-  EXPECT_GT(bodyDiffers(channels, live), 0.1) << "the live TV page replaced the results";
-  // The preview: the right half of the body (the left one in Arabic), below the page's top.
-  const QRect preview = mirroredRect(QRect(90 + 900 + 60, 200, 780, 360), rtl);
-  EXPECT_TRUE(pictureMoves(shots + QStringLiteral("search_channel_plays"), preview)) << "the channel plays";
-
-  // A movie found by its title opens its page; its Back button comes back.
-  ASSERT_TRUE(click(search.x(), search.y()));
-  QTest::qWait(1500);
-  ASSERT_TRUE(typeText(QStringLiteral("jerry")));
-  QTest::qWait(1500);
-  const QString movies = shots + QStringLiteral("search_movie.png");
-  ASSERT_TRUE(screenshot(movies));
-  ASSERT_TRUE(pressKey(QStringLiteral("Down")));  // no channel is called so: the first movie
-  QTest::qWait(400);
-  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
-  QTest::qWait(3000);
-  const QString detail = shots + QStringLiteral("movie_page.png");
-  ASSERT_TRUE(screenshot(detail));
-  EXPECT_GT(difference(movies, detail), 0.1) << "the movie page opened";
-  ASSERT_TRUE(click(rtl ? 1920 - 62 : 62, 86));
-  QTest::qWait(1500);
-  const QString back = shots + QStringLiteral("movie_page_closed.png");
-  ASSERT_TRUE(screenshot(back));
-  EXPECT_LT(bodyDiffers(movies, back), 0.05) << "back on the results";
-
-  // Every other entry: its page replaces the one before.
+  // Each entry's page replaces the one before and shows something (the search page only its
+  // title and empty field until something is typed).
   struct Visit {
     int entry;
     const char* name;
+    double minVariation;
   };
-  QString before = back;
-  for (const Visit& v : {Visit{1, "home"}, Visit{2, "live_tv"}, Visit{3, "movies"}, Visit{4, "series"},
-                         Visit{5, "catch_up"}, Visit{6, "playlist"}}) {
-    const QPoint at = menuEntry(v.entry, rtl);
-    ASSERT_TRUE(click(at.x(), at.y()));
-    QTest::qWait(2500);
+  QString before = home;
+  for (const Visit& v : {Visit{0, "search", 0}, Visit{1, "home", 10}, Visit{2, "live_tv", 10}, Visit{3, "movies", 10},
+                         Visit{4, "series", 10}, Visit{5, "catch_up", 10}, Visit{6, "playlist", 10}}) {
+    ASSERT_TRUE(clickAway(menuEntry(v.entry, rtl)));
     const QString shot = shots + QString::fromLatin1(v.name) + QStringLiteral(".png");
+    EXPECT_TRUE(waitForScreen(shot,
+                              [&](const QString& grab) {
+                                return bodyDifference(before, grab, rtl) > 0.03 &&
+                                       variation(grab, body) > v.minVariation;
+                              }))
+        << v.name << " shows its page";
+    // Pictures and lists that arrive later settle before the next comparison.
+    QTest::qWait(1500);
     ASSERT_TRUE(screenshot(shot));
-    EXPECT_GT(bodyDiffers(before, shot), 0.03) << v.name;
-    EXPECT_GT(variation(shot, body), 10) << v.name << " shows something";
     before = shot;
   }
   // Account: a dialog over the page, closed by Escape.
   const int x = rtl ? 1920 - 50 : 50;
-  ASSERT_TRUE(click(x, 1080 - 30 - 25 - 50 - 20));
-  QTest::qWait(1200);
+  ASSERT_TRUE(clickAway(QPoint(x, 1080 - 30 - 25 - 50 - 20)));
   const QString account = shots + QStringLiteral("account.png");
-  ASSERT_TRUE(screenshot(account));
-  EXPECT_GT(difference(before, account), 0.2) << "the account dialog darkens the page";
+  ASSERT_TRUE(waitForScreen(account, [&](const QString& shot) { return difference(before, shot) > 0.2; }))
+      << "the account dialog darkens the page";
+  ASSERT_TRUE(waitForStill(account, QRect(0, 0, 1920, 1080)));
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
-  QTest::qWait(1000);
   const QString closed = shots + QStringLiteral("account_closed.png");
-  ASSERT_TRUE(screenshot(closed));
-  EXPECT_LT(difference(before, closed), 0.05) << "the dialog closed, the page is as before";
+  ASSERT_TRUE(waitForScreen(closed, [&](const QString& shot) { return difference(before, shot) < 0.05; }))
+      << "the dialog closed, the page is as before";
   // Settings, then Reload: the splash screen loads everything again and the home rows come back.
-  ASSERT_TRUE(click(x, 1080 - 30 - 25));
-  QTest::qWait(2000);
+  ASSERT_TRUE(clickAway(QPoint(x, 1080 - 30 - 25)));
   const QString settings = shots + QStringLiteral("settings.png");
-  ASSERT_TRUE(screenshot(settings));
-  EXPECT_GT(bodyDiffers(closed, settings), 0.03);
-  const QPoint reload = menuEntry(7, rtl);
-  ASSERT_TRUE(click(reload.x(), reload.y()));
+  ASSERT_TRUE(waitForScreen(settings, [&](const QString& shot) { return bodyDifference(closed, shot, rtl) > 0.03; }))
+      << "the settings page";
+  ASSERT_TRUE(waitForStill(settings, body));
+  ASSERT_TRUE(clickAway(menuEntry(7, rtl)));
   const QString reloaded = shots + QStringLiteral("reloaded.png");
-  ASSERT_TRUE(testutil::waitUntil([&] { return screenshot(reloaded) && variation(reloaded, rowsArea) > 25; },
-                                  std::chrono::seconds(40)))
+  // The settings page gives way to the splash screen, then to the same rows as at the start.
+  ASSERT_TRUE(waitForScreen(
+      reloaded,
+      [&](const QString& shot) {
+        return bodyDifference(settings, shot, rtl) > 0.05 && variation(shot, rowsArea) > 25 &&
+               difference(home, shot, rowsArea.x(), rowsArea.y(), rowsArea.width(), rowsArea.height()) < 0.1;
+      },
+      std::chrono::seconds(40)))
       << "the home rows after the reload";
-  EXPECT_EQ(program.state(), QProcess::Running);
+  EXPECT_EQ(session.program.state(), QProcess::Running);
 }
 
 }  // namespace
 
-TEST(XvfbBrowse, SearchResultsOpenAndEveryMenuEntryShowsItsPageInEnglish) {
-  openResultsAndVisitTheMenu(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"));
+TEST(XvfbBrowse, SearchResultsOpenInEnglish) {
+  openSearchResults(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"));
 }
 
-// Off: in its one run (machine at load 12, the English case running beside it) the channel opened
-// from the results was selected on the live TV page but its preview kept buffering, and from then on
-// no screenshot changed (a click on Search, typing, Enter): the window froze or stopped drawing.
-// Cause not yet found.
-TEST(XvfbBrowse, DISABLED_SearchResultsOpenAndEveryMenuEntryShowsItsPageInArabic) {
-  openResultsAndVisitTheMenu(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"));
+TEST(XvfbBrowse, SearchResultsOpenInArabic) {
+  openSearchResults(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"));
+}
+
+TEST(XvfbBrowse, EveryMenuEntryShowsItsPageInEnglish) {
+  visitEveryMenuEntry(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"));
+}
+
+TEST(XvfbBrowse, EveryMenuEntryShowsItsPageInArabic) {
+  visitEveryMenuEntry(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"));
 }
 
 TEST(XvfbBrowse, LatestSearchAndPlaylistSwitchInEnglish) {

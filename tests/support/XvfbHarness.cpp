@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "TestUtil.h"
@@ -82,6 +85,46 @@ double brightShare(const QString& path, int x, int y, int width, int height) {
   return double(bright) / double(width * height);
 }
 
+double variation(const QString& path, const QRect& area) {
+  const QImage image = QImage(path).convertToFormat(QImage::Format_Grayscale8);
+  if (image.isNull()) return 0;
+  const QRect r = area.intersected(image.rect());
+  if (r.isEmpty()) return 0;
+  double sum = 0, squares = 0;
+  const double n = double(r.width()) * r.height();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const uchar* line = image.constScanLine(y);
+    for (int x = r.left(); x <= r.right(); ++x) {
+      sum += line[x];
+      squares += double(line[x]) * line[x];
+    }
+  }
+  const double mean = sum / n;
+  return std::sqrt(std::max(0.0, squares / n - mean * mean));
+}
+
+bool waitForScreen(const QString& path, const std::function<bool(const QString&)>& shown,
+                   std::chrono::milliseconds timeout) {
+  return testutil::waitUntil([&] { return screenshot(path) && shown(path); }, timeout);
+}
+
+bool waitForStill(const QString& path, const QRect& area, std::chrono::milliseconds timeout) {
+  const QString previous = path + QStringLiteral(".previous.png");
+  if (!screenshot(previous)) return false;
+  const bool still = testutil::waitUntil(
+      [&] {
+        QTest::qWait(400);
+        if (!screenshot(path)) return false;
+        if (difference(previous, path, area.x(), area.y(), area.width(), area.height()) < 0.002) return true;
+        QFile::remove(previous);
+        QFile::copy(path, previous);
+        return false;
+      },
+      timeout);
+  QFile::remove(previous);
+  return still;
+}
+
 QString artifactsFolder() {
   const QString artifacts = QStringLiteral(NORVANE_BINARY_DIR "/artifacts");
   QDir().mkpath(artifacts);
@@ -144,6 +187,20 @@ bool writeFile(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
+const QString kPanelBinary = QStringLiteral(NORVANE_BINARY_DIR "/tools/server/panel/norvane-panel");
+
+// The panel makes its clips with ffmpeg, which takes a minute on a busy machine: they are kept
+// between runs under the build tree, in a folder per panel build (a rebuilt panel may make other
+// clips; the folders of earlier builds are removed).
+QString sharedMediaFolder() {
+  const QString root = QStringLiteral(NORVANE_BINARY_DIR "/e2e-media");
+  const QString name = QStringLiteral("panel-%1").arg(QFileInfo(kPanelBinary).lastModified().toMSecsSinceEpoch());
+  for (const QString& old : QDir(root).entryList({QStringLiteral("panel-*")}, QDir::Dirs))
+    if (old != name) QDir(QDir(root).filePath(old)).removeRecursively();
+  QDir().mkpath(root);
+  return QDir(root).filePath(name);
+}
+
 }  // namespace
 
 DemoServers::DemoServers() : m_root(testutil::tempRoot() + QStringLiteral("/demo-XXXXXX")) {}
@@ -200,7 +257,7 @@ bool DemoServers::start(QString* error) {
   m_m3uPassword = randomSecret();
   const QString& m3uPassword = m_m3uPassword;
   const QString tmdbKey = randomSecret();
-  const QString media = m_root.filePath(QStringLiteral("media"));
+  const QString media = sharedMediaFolder();
   const QString panelConfig = m_root.filePath(QStringLiteral("panel.conf"));
   const QString backendConfig = m_root.filePath(QStringLiteral("backend.conf"));
   const QString panel = panelUrl();
@@ -223,10 +280,16 @@ bool DemoServers::start(QString* error) {
     if (error) *error = QStringLiteral("cannot write the server settings");
     return false;
   }
-  return startOne(m_panel, QStringLiteral(NORVANE_BINARY_DIR "/tools/server/panel/norvane-panel"), panelConfig,
-                  m_panelPort, error) &&
-         startOne(m_backend, QStringLiteral(NORVANE_BINARY_DIR "/tools/server/backend/norvane-backend"), backendConfig,
-                  m_backendPort, error);
+  // Cases run side by side: one panel makes the clips, the others wait for them and reuse them.
+  QLockFile clipsBeingMade(media + QStringLiteral(".lock"));
+  if (!clipsBeingMade.tryLock(240000)) {
+    if (error) *error = QStringLiteral("the demo clips in %1 stay locked").arg(media);
+    return false;
+  }
+  const bool panelUp = startOne(m_panel, kPanelBinary, panelConfig, m_panelPort, error);
+  clipsBeingMade.unlock();
+  return panelUp && startOne(m_backend, QStringLiteral(NORVANE_BINARY_DIR "/tools/server/backend/norvane-backend"),
+                             backendConfig, m_backendPort, error);
 }
 
 }  // namespace e2e

@@ -5,9 +5,12 @@
 // program in a folder of its own with settings beside it, and the demo servers on free ports.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace e2e {
@@ -29,6 +32,17 @@ double difference(const QString& a, const QString& b);
 double difference(const QString& a, const QString& b, int x, int y, int width, int height);
 // Share of pixels in a rectangle of a screenshot brighter than the dark pages (texts, pictures).
 double brightShare(const QString& path, int x, int y, int width, int height);
+// How much a rectangle of a screenshot varies: the standard deviation of its grey levels. Rows of
+// posters and text vary; an empty page background barely does.
+double variation(const QString& path, const QRect& area);
+// Takes screenshots into `path` until `shown(path)` holds; false when it still does not after
+// `timeout` (the last grab stays at `path` to look at). For waiting on what the screen shows
+// instead of on a fixed time.
+bool waitForScreen(const QString& path, const std::function<bool(const QString&)>& shown,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(20));
+// Waits until the screen stops changing (two grabs 400 ms apart nearly alike inside `area`),
+// leaving the last grab at `path`; false when it keeps changing for `timeout`.
+bool waitForStill(const QString& path, const QRect& area, std::chrono::milliseconds timeout = std::chrono::seconds(15));
 // <build>/artifacts, created when missing.
 QString artifactsFolder();
 
@@ -51,9 +65,9 @@ class PlayerRun {
 };
 
 // The demo panel and the reference backend as the README's run command starts them, but on free
-// loopback ports with all their data (the panel makes its clips with ffmpeg at start) in a
-// temporary folder. Every new device gets the demo playlists: the panel account (id 0) and the
-// panel's M3U export.
+// loopback ports with their data in a temporary folder; only the panel's clips (made with ffmpeg
+// the first time, a minute's work) are kept between runs under the build tree. Every new device gets the demo
+// playlists: the panel account (id 0) and the panel's M3U export.
 class DemoServers {
  public:
   DemoServers();

@@ -101,6 +101,9 @@ FocusScope {
             iconColor: modelData.keepsColours ? "transparent" : Theme.textPrimary
             textStyle: AppFonts.style(AppFonts.fontWeightMedium, 17, 0.8)
             selected: controller.focusedEntry === modelData.index
+            // Enter goes to the page, which opens the highlighted entry: the handle takes the keys
+            // a moment after the highlight moves, and its own Enter would open the entry before.
+            Keys.enabled: false
             onHovered: inside => {
                 controller.entryHovered(modelData.index, inside)
                 if (!inside)

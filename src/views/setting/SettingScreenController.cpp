@@ -190,6 +190,9 @@ bool SettingScreenController::handleKey(int key) {
 
 void SettingScreenController::open(int entry) {
   if (!m_app || entry < 0 || entry >= kEntryCount) return;
+  // A hand-over of the keys still on its way would take them from the panel about to open; the
+  // page gets them back when the panel closes.
+  m_focusTimer.stop();
   auto& registry = ServiceRegistry::instance();
   if (!registry.isRegistered<UtilRepository>()) return;
   if (entry == UpdateNow) {
