@@ -271,12 +271,16 @@ BENCHMARK(BM_FilterCategoriesPerKeystroke)
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless told otherwise: there Qt Quick falls back to the software renderer, which draws on the
+  // user-interface thread. Under an X server (QT_QPA_PLATFORM=xcb) the rows are drawn as in the program, by
+  // OpenGL on the render thread.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   g_dataDir = gen::dataDir(argv[0]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z)\n", g_channels);
+  std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z), platform \"%s\"\n", g_channels,
+              qPrintable(QGuiApplication::platformName()));
   std::printf("open on all: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n", g_openGapMs,
               g_openWorkMs, g_openWorkMs <= 16 ? "PASS" : "FAIL");
   std::printf(
