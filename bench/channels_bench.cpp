@@ -33,7 +33,7 @@ Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 
 namespace {
 
-double g_scrollGapMs = 0, g_scrollWorkMs = 0;
+double g_scrollGapMs = 0, g_scrollWorkMs = 0, g_flickGapMs = 0, g_flickWorkMs = 0;
 double g_openGapMs = 0, g_openWorkMs = 0, g_filterGapMs = 0, g_filterWorkMs = 0;
 int g_channels = 0;
 std::string g_dataDir;
@@ -48,6 +48,9 @@ qint64 threadCpuNs() {
 struct GapWatch {
   double gapMs = 0;
   double workMs = 0;
+  // How many of the stretches between two ticks held the thread longer than a frame, of how many.
+  int overFrame = 0;
+  int ticks = 0;
 
   template <class Start, class Until>
   void run(Start&& start, Until&& until) {
@@ -59,6 +62,8 @@ struct GapWatch {
       const qint64 cpu = threadCpuNs();
       gapMs = std::max(gapMs, double(now - lastTick) / 1e6);
       workMs = std::max(workMs, double(cpu - lastCpu) / 1e6);
+      overFrame += double(cpu - lastCpu) / 1e6 > 16 ? 1 : 0;
+      ++ticks;
       lastTick = now;
       lastCpu = cpu;
     };
@@ -143,10 +148,13 @@ void BM_OpenLiveTvOnAll(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLiveTvOnAll)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// The channel list of "all" drawn with the page's own row control in a 1920x1080 window and
-// scrolled a screenful (20 rows) every frame from the top to the bottom: rows are made and dropped
-// as they come into view, reading the model on the user-interface thread.
+// The channel list of "all" drawn by the page's own list and rows in a 1920x1080 window, scrolled
+// `range(0)` rows every frame: 20 (a screenful: every row is replaced each frame, as when the scroll
+// bar is dragged) from the top to the bottom, or 2 (a fast flick of the wheel) over 1,200 rows.
+// Rows come into view and leave it, reading the model on the user-interface thread.
 void BM_ScrollAllChannels(benchmark::State& state) {
+  const int rowsPerFrame = int(state.range(0));
+  const double step = 50.0 * rowsPerFrame;
   Program program;
   if (!program.open()) {
     state.SkipWithError("cannot load the benchmark channels");
@@ -167,22 +175,9 @@ void BM_ScrollAllChannels(benchmark::State& state) {
   component.setData(R"(
 import QtQuick
 import Norvane
-ListView {
+ChannelRowsView {
     width: 1000
     height: 1000
-    delegate: Item {
-        required property int number
-        required property var channelRef
-        required property bool playing
-        width: ListView.view.width
-        height: 50
-        ChannelItem {
-            anchors.fill: parent
-            number: parent.number
-            channel: parent.channelRef
-            playing: parent.playing
-        }
-    }
 }
 )",
                     QUrl());
@@ -197,25 +192,36 @@ ListView {
   window.show();
   for (auto _ : state) {
     list->setProperty("contentY", 0);
-    const double end = double(g_channels) * 50 - 1000;
+    const double bottom = double(g_channels) * 50 - 1000;
+    const double end = rowsPerFrame >= 20 ? bottom : std::min(bottom, 1200.0 * 50);
     GapWatch watch;
     QTimer frames;
     frames.setInterval(16);
     QObject::connect(&frames, &QTimer::timeout, list, [&] {
-      list->setProperty("contentY", std::min(end, list->property("contentY").toDouble() + 1000));
+      list->setProperty("contentY", std::min(end, list->property("contentY").toDouble() + step));
     });
     QElapsedTimer clock;
     clock.start();
     watch.run([&] { frames.start(); }, [&] { return list->property("contentY").toDouble() >= end; });
     frames.stop();
     state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    g_scrollGapMs = std::max(g_scrollGapMs, watch.gapMs);
-    g_scrollWorkMs = std::max(g_scrollWorkMs, watch.workMs);
+    double& gap = rowsPerFrame >= 20 ? g_scrollGapMs : g_flickGapMs;
+    double& work = rowsPerFrame >= 20 ? g_scrollWorkMs : g_flickWorkMs;
+    gap = std::max(gap, watch.gapMs);
+    work = std::max(work, watch.workMs);
     state.counters["ui_gap_ms"] = watch.gapMs;
     state.counters["ui_work_ms"] = watch.workMs;
+    state.counters["over_16ms"] = watch.overFrame;
+    state.counters["ticks"] = watch.ticks;
   }
 }
-BENCHMARK(BM_ScrollAllChannels)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollAllChannels)
+    ->Arg(20)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FilterCategoriesPerKeystroke(benchmark::State& state) {
   Program program;
@@ -265,17 +271,24 @@ BENCHMARK(BM_FilterCategoriesPerKeystroke)
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless told otherwise: there Qt Quick falls back to the software renderer, which draws on the
+  // user-interface thread. Under an X server (QT_QPA_PLATFORM=xcb) the rows are drawn as in the program, by
+  // OpenGL on the render thread.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   g_dataDir = gen::dataDir(argv[0]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z)\n", g_channels);
+  std::printf("\n== live TV page, %d channels in \"all\" (sorted a-z), platform \"%s\"\n", g_channels,
+              qPrintable(QGuiApplication::platformName()));
   std::printf("open on all: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n", g_openGapMs,
               g_openWorkMs, g_openWorkMs <= 16 ? "PASS" : "FAIL");
   std::printf(
       "scroll all, a screenful a frame: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
       g_scrollGapMs, g_scrollWorkMs, g_scrollWorkMs <= 16 ? "PASS" : "FAIL");
+  std::printf(
+      "scroll 1,200 rows, 2 rows a frame: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
+      g_flickGapMs, g_flickWorkMs, g_flickWorkMs <= 16 ? "PASS" : "FAIL");
   std::printf("filter per keystroke: UI thread longest gap %.1f ms, longest work %.1f ms   target <= 16  %s\n",
               g_filterGapMs, g_filterWorkMs, g_filterWorkMs <= 16 ? "PASS" : "FAIL");
   benchmark::Shutdown();

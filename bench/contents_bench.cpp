@@ -8,6 +8,12 @@
 //     local picture server that sends no cache headers; the second run must not ask it anything.
 //
 //   bench_contents                           run everything and print the figures
+//
+// By default the page is drawn by the software renderer on the offscreen platform, which draws on
+// the user-interface thread: the stalls then include drawing the tiles (their rounded-corner layers
+// above all), which the program itself does on its render thread. To measure the program's own
+// set-up, run it under an X server with the OpenGL renderer and its threaded render loop:
+//   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi xvfb-run -a -s '-screen 0 1920x1080x24' bench_contents
 //   bench_contents --child-visit DIR PORT    (internal) one visit of the page with the cache in DIR
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
@@ -409,7 +415,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!postersOnly) {
-    std::printf("\nGrid of %d movies in one category (software renderer, offscreen)\n", kMovies);
+    std::printf("\nGrid of %d movies in one category (scene graph backend \"%s\", platform \"%s\")\n", kMovies,
+                qPrintable(QQuickWindow::sceneGraphBackend()), qPrintable(QGuiApplication::platformName()));
     std::printf("  worst user-interface stall while scrolling, moving and sorting: %.1f ms\n", grid.worstGapMs);
     std::printf("  (worst during: %s); most CPU the thread spent between two ticks: %.1f ms\n", grid.worstStage.c_str(),
                 grid.worstBusyMs);

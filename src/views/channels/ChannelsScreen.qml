@@ -196,7 +196,7 @@ FocusScope {
                 }
 
                 // Channel column (3 parts of 5).
-                ListView {
+                ChannelRowsView {
                     id: channelList
                     objectName: "channelList"
                     anchors.left: categoryColumn.right
@@ -204,42 +204,10 @@ FocusScope {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
-                    clip: true
                     model: controller.channels
-                    keyNavigationEnabled: true
-                    highlightMoveDuration: 0
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    category: controller.shownCategory
                     KeyNavigation.left: categoryList
-                    Keys.onUpPressed: decrementCurrentIndex()
-                    Keys.onDownPressed: incrementCurrentIndex()
-
-                    delegate: FocusScope {
-                        id: channelRow
-                        required property int index
-                        required property int number
-                        required property string channelId
-                        required property var channelRef
-                        required property bool playing
-                        width: channelList.width
-                        height: 50
-                        focus: ListView.isCurrentItem
-
-                        ChannelItem {
-                            anchors.fill: parent
-                            anchors.margins: 2
-                            focus: true
-                            number: channelRow.number
-                            channel: channelRow.channelRef
-                            category: controller.shownCategory
-                            playing: channelRow.playing
-                            action: () => controller.channelChosen(channelRow.channelId)
-                            onTriggered: {
-                                channelList.currentIndex = channelRow.index
-                                channelList.forceActiveFocus()
-                            }
-                        }
-                    }
+                    onChosen: channelId => controller.channelChosen(channelId)
                 }
             }
         }

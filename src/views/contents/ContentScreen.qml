@@ -377,6 +377,9 @@ FocusScope {
                 highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.StopAtBounds
                 cacheBuffer: 0
+                // Tiles leaving the view are kept and handed to the tiles coming in: a new order
+                // scrolls back to the top through far jumps, each of which replaces every tile.
+                reuseItems: true
                 ScrollBar.vertical: ScrollBar {}
                 onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.GridArea)
                 Keys.onPressed: event => event.accepted = controller.handleKey(event.key)

@@ -1,10 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import Norvane
 
 // One channel row (50 high): number, logo, catch-up mark, name, favourite heart and the playing
 // mark. A click, or Enter while it has the focus, asks for the PIN when the channel is adult (not
 // inside an adult category, whose PIN was given when it was chosen), then runs `action`.
+//
+// Lists of tens of thousands of channels scroll through this row a screenful at a time, so it is
+// kept light: parts placed with anchors (no layout pass), and the marks, each a recoloured picture,
+// made only for the rows that show them.
 FocusScope {
     id: root
 
@@ -18,6 +21,7 @@ FocusScope {
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool liked: channel ? channel.liked : false
+    readonly property bool archived: !!channel && channel.tvArchived === true && RowRules.showArchiveIcon()
 
     implicitHeight: 50
     implicitWidth: 360
@@ -40,92 +44,100 @@ FocusScope {
         border.color: Theme.goldBorder
     }
 
-    RowLayout {
-        anchors.fill: parent
+    // From the start edge: number, logo, catch-up mark, name; at the end edge the heart or the
+    // playing mark. Anchors follow the reading direction, as the layout did.
+    Text {
+        id: numberText
+        objectName: "channelNumber"
+        anchors.left: parent.left
         anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        spacing: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        text: root.number
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        color: Theme.textSecondary
+        horizontalAlignment: Text.AlignRight
+    }
 
-        Text {
-            objectName: "channelNumber"
-            Layout.preferredWidth: 36
-            Layout.alignment: Qt.AlignVCenter
-            text: root.number
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            color: Theme.textSecondary
-            horizontalAlignment: Text.AlignRight
-        }
+    Image {
+        id: logo
+        anchors.left: numberText.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 25
+        height: 20
+        source: root.channel && root.channel.icon.length > 0 ? root.channel.icon : ""
+        sourceSize: Qt.size(50, 40)
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        cache: true
+        visible: status === Image.Ready
+    }
+    // The application's logo while the channel's loads, and when it has none or fails.
+    Image {
+        anchors.fill: logo
+        source: Theme.image("logo.png")
+        sourceSize: Qt.size(50, 40)
+        fillMode: Image.PreserveAspectFit
+        visible: logo.status !== Image.Ready
+    }
 
-        Item {
-            Layout.preferredWidth: 25
-            Layout.preferredHeight: 20
-            Layout.alignment: Qt.AlignVCenter
-
-            Image {
-                id: logo
-                anchors.fill: parent
-                source: root.channel && root.channel.icon.length > 0 ? root.channel.icon : ""
-                sourceSize: Qt.size(50, 40)
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
-                cache: true
-                visible: status === Image.Ready
-            }
-            // The application's logo while the channel's loads, and when it has none or fails.
-            Image {
-                anchors.fill: parent
-                source: Theme.image("logo.png")
-                sourceSize: Qt.size(50, 40)
-                fillMode: Image.PreserveAspectFit
-                visible: logo.status !== Image.Ready
-            }
-        }
-
-        TintedIcon {
-            objectName: "archiveMark"
-            implicitWidth: 16
-            implicitHeight: 16
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
-            Layout.alignment: Qt.AlignVCenter
-            visible: RowRules.showArchiveIcon() && !!root.channel && root.channel.tvArchived === true
+    Loader {
+        objectName: "archiveMark"
+        anchors.left: logo.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        active: root.archived
+        visible: active
+        sourceComponent: TintedIcon {
             source: "timmer.png"
             tint: Theme.textSecondary
         }
+    }
 
-        RowLabel {
-            objectName: "channelName"
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            text: root.channel ? root.channel.title : ""
-            font.family: Theme.fontFamily
-            font.pixelSize: 15
-            font.weight: root.playing ? Font.Bold : Font.Normal
-            color: root.playing ? Theme.amber : Theme.textPrimary
-            running: root.playing || root.hovered
-        }
+    RowLabel {
+        objectName: "channelName"
+        anchors.left: logo.right
+        anchors.leftMargin: root.archived ? 36 : 10
+        anchors.right: parent.right
+        anchors.rightMargin: root.playing ? 40 : root.liked ? 36 : 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.channel ? root.channel.title : ""
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        font.weight: root.playing ? Font.Bold : Font.Normal
+        color: root.playing ? Theme.amber : Theme.textPrimary
+        running: root.playing || root.hovered
+    }
 
-        TintedIcon {
-            objectName: "likedMark"
-            implicitWidth: 16
-            implicitHeight: 16
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
-            Layout.alignment: Qt.AlignVCenter
-            visible: root.liked && !root.playing
+    Loader {
+        objectName: "likedMark"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 16
+        height: 16
+        active: root.liked && !root.playing
+        visible: active
+        sourceComponent: TintedIcon {
             source: "favorite.svg"
             tint: Theme.error
         }
+    }
 
-        TintedIcon {
-            objectName: "playingMark"
-            implicitWidth: 20
-            implicitHeight: 20
-            Layout.preferredWidth: 20
-            Layout.preferredHeight: 20
-            Layout.alignment: Qt.AlignVCenter
-            visible: root.playing
+    Loader {
+        objectName: "playingMark"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        height: 20
+        active: root.playing
+        visible: active
+        sourceComponent: TintedIcon {
             source: "live_stream.png"
             tint: Theme.amber
         }

@@ -33,11 +33,15 @@ Item {
         horizontalAlignment: Text.AlignLeft
     }
 
-    MarqueeText {
+    // Made only while it runs: rows are built and dropped by the screenful when a long list
+    // scrolls, and almost none of them scroll their text.
+    Loader {
         anchors.fill: parent
-        visible: root.running && root.overflowing
-        text: root.text
-        font: root.font
-        color: root.color
+        active: root.running && root.overflowing
+        sourceComponent: MarqueeText {
+            text: root.text
+            font: root.font
+            color: root.color
+        }
     }
 }
