@@ -348,75 +348,76 @@ TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
   for (const char c : {'d', 'r', 'a', 'm'}) QTest::keyClick(&host.window(), c);
   EXPECT_TRUE(waitUntil(
       [&] { return rowLabelled(QStringLiteral("Action")) == nullptr && rowLabelled(QStringLiteral("Drama")); }));
+}
 
-  // The channel list hands rows that leave the view to rows coming in: after scrolling, every row
-  // shows its own channel's name and marks (none stays from the channel it showed before), and the
-  // name never runs under the mark at its end, left to right and right to left.
-  TEST_F(RowItemsQmlTest, ReusedChannelRowsShowTheirOwnChannelsMarks) {
-    const bool archiveIcon = globals().showArchiveIcon;
-    globals().showArchiveIcon = true;
-    QList<ChannelPtr> rows;
-    for (int i = 0; i < 400; ++i)
-      rows.append(channel(QString::number(i), QStringLiteral("Channel %1 with a rather long name to cut").arg(i),
-                          QStringLiteral("1"), i % 5 == 0, i % 3 == 0));
-    ChannelListModel model;
-    const int playing = 163;
-    model.setRows(rows, playing);
-    for (const bool mirrored : {false, true}) {
-      SCOPED_TRACE(mirrored ? "right to left" : "left to right");
-      QmlHost host;
-      QQuickItem* list = host.create(QStringLiteral("views/channels/ChannelRowsView"),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&model)}});
-      ASSERT_NE(list, nullptr);
-      list->setHeight(500);
-      QQmlProperty(list, QStringLiteral("LayoutMirroring.enabled"), qmlContext(list)).write(mirrored);
-      QQmlProperty(list, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(list)).write(true);
-      // Far jumps (every row replaced) and short steps (a few rows replaced), there and back.
-      for (const double y : {0.0, 50.0 * 150, 50.0 * 152, 50.0 * 160, 50.0 * 20, 50.0 * 300, 50.0 * 155}) {
-        list->setProperty("contentY", y);
-        QCoreApplication::processEvents();
-        int checked = 0;
-        for (QQuickItem* name : QmlHost::findAll(list, QStringLiteral("channelName"))) {
-          QQuickItem* row = name->parentItem();
-          if (!row->isVisible() || !row->parentItem()->isVisible()) continue;  // kept for reuse
-          const ChannelPtr shown = row->property("channel").value<ChannelRef>().record;
-          ASSERT_NE(shown, nullptr);
-          const int index = rows.indexOf(shown);
-          const bool isPlaying = index == playing;
-          SCOPED_TRACE(shown->title.toStdString());
-          EXPECT_EQ(row->property("number").toInt(), index + 1);
-          EXPECT_EQ(name->property("text").toString(), shown->title);
-          EXPECT_EQ(row->property("playing").toBool(), isPlaying);
-          const auto mark = [&](const char* objectName) {
-            for (QQuickItem* child : row->childItems())
-              if (child->objectName() == QLatin1String(objectName)) return child;
-            return static_cast<QQuickItem*>(nullptr);
-          };
-          QQuickItem* liked = mark("likedMark");
-          QQuickItem* archive = mark("archiveMark");
-          QQuickItem* playingMark = mark("playingMark");
-          ASSERT_TRUE(liked && archive && playingMark);
-          EXPECT_EQ(liked->isVisible(), shown->liked && !isPlaying);
-          EXPECT_EQ(archive->isVisible(), shown->tvArchived);
-          EXPECT_EQ(playingMark->isVisible(), isPlaying);
-          // Nothing overlaps along the row: the name sits between the start marks and the end mark.
-          const QRectF nameBox = name->mapRectToItem(row, name->boundingRect());
-          for (QQuickItem* shownMark : {liked, archive, playingMark}) {
-            if (!shownMark->isVisible()) continue;
-            const QRectF box = shownMark->mapRectToItem(row, shownMark->boundingRect());
-            EXPECT_FALSE(box.intersects(nameBox)) << shownMark->objectName().toStdString();
-            EXPECT_GT(box.width(), 0);
-          }
-          const bool endMarkOnTheRight = !mirrored;
-          if (liked->isVisible() || playingMark->isVisible()) {
-            QQuickItem* end = liked->isVisible() ? liked : playingMark;
-            const QRectF box = end->mapRectToItem(row, end->boundingRect());
-            EXPECT_EQ(box.center().x() > nameBox.center().x(), endMarkOnTheRight);
-          }
-          ++checked;
+// The channel list hands rows that leave the view to rows coming in: after scrolling, every row
+// shows its own channel's name and marks (none stays from the channel it showed before), and the
+// name never runs under the mark at its end, left to right and right to left.
+TEST_F(RowItemsQmlTest, ReusedChannelRowsShowTheirOwnChannelsMarks) {
+  const bool archiveIcon = globals().showArchiveIcon;
+  globals().showArchiveIcon = true;
+  QList<ChannelPtr> rows;
+  for (int i = 0; i < 400; ++i)
+    rows.append(channel(QString::number(i), QStringLiteral("Channel %1 with a rather long name to cut").arg(i),
+                        QStringLiteral("1"), i % 5 == 0, i % 3 == 0));
+  ChannelListModel model;
+  const int playing = 163;
+  model.setRows(rows, playing);
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+    QmlHost host;
+    QQuickItem* list = host.create(QStringLiteral("views/channels/ChannelRowsView"),
+                                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&model)}});
+    ASSERT_NE(list, nullptr);
+    list->setHeight(500);
+    QQmlProperty(list, QStringLiteral("LayoutMirroring.enabled"), qmlContext(list)).write(mirrored);
+    QQmlProperty(list, QStringLiteral("LayoutMirroring.childrenInherit"), qmlContext(list)).write(true);
+    // Far jumps (every row replaced) and short steps (a few rows replaced), there and back.
+    for (const double y : {0.0, 50.0 * 150, 50.0 * 152, 50.0 * 160, 50.0 * 20, 50.0 * 300, 50.0 * 155}) {
+      list->setProperty("contentY", y);
+      QCoreApplication::processEvents();
+      int checked = 0;
+      for (QQuickItem* name : QmlHost::findAll(list, QStringLiteral("channelName"))) {
+        QQuickItem* row = name->parentItem();
+        if (!row->isVisible() || !row->parentItem()->isVisible()) continue;  // kept for reuse
+        const ChannelPtr shown = row->property("channel").value<ChannelRef>().record;
+        ASSERT_NE(shown, nullptr);
+        const int index = rows.indexOf(shown);
+        const bool isPlaying = index == playing;
+        SCOPED_TRACE(shown->title.toStdString());
+        EXPECT_EQ(row->property("number").toInt(), index + 1);
+        EXPECT_EQ(name->property("text").toString(), shown->title);
+        EXPECT_EQ(row->property("playing").toBool(), isPlaying);
+        const auto mark = [&](const char* objectName) {
+          for (QQuickItem* child : row->childItems())
+            if (child->objectName() == QLatin1String(objectName)) return child;
+          return static_cast<QQuickItem*>(nullptr);
+        };
+        QQuickItem* liked = mark("likedMark");
+        QQuickItem* archive = mark("archiveMark");
+        QQuickItem* playingMark = mark("playingMark");
+        ASSERT_TRUE(liked && archive && playingMark);
+        EXPECT_EQ(liked->isVisible(), shown->liked && !isPlaying);
+        EXPECT_EQ(archive->isVisible(), shown->tvArchived);
+        EXPECT_EQ(playingMark->isVisible(), isPlaying);
+        // Nothing overlaps along the row: the name sits between the start marks and the end mark.
+        const QRectF nameBox = name->mapRectToItem(row, name->boundingRect());
+        for (QQuickItem* shownMark : {liked, archive, playingMark}) {
+          if (!shownMark->isVisible()) continue;
+          const QRectF box = shownMark->mapRectToItem(row, shownMark->boundingRect());
+          EXPECT_FALSE(box.intersects(nameBox)) << shownMark->objectName().toStdString();
+          EXPECT_GT(box.width(), 0);
         }
-        EXPECT_GE(checked, 9) << "rows in view at " << y;
+        const bool endMarkOnTheRight = !mirrored;
+        if (liked->isVisible() || playingMark->isVisible()) {
+          QQuickItem* end = liked->isVisible() ? liked : playingMark;
+          const QRectF box = end->mapRectToItem(row, end->boundingRect());
+          EXPECT_EQ(box.center().x() > nameBox.center().x(), endMarkOnTheRight);
+        }
+        ++checked;
       }
+      EXPECT_GE(checked, 9) << "rows in view at " << y;
     }
-    globals().showArchiveIcon = archiveIcon;
   }
+  globals().showArchiveIcon = archiveIcon;
+}
