@@ -272,13 +272,11 @@ void visitEveryMenuEntry(const QString& lang, const QString& tag) {
   ASSERT_TRUE(waitForStill(settings, body));
   ASSERT_TRUE(clickAway(menuEntry(7, rtl)));
   const QString reloaded = shots + QStringLiteral("reloaded.png");
-  // The settings page gives way to the splash screen, then to the same rows as at the start.
+  // The settings page gives way to the splash screen, then to the rows again (the cover picture
+  // behind them may differ from the first grab: it loads late).
   ASSERT_TRUE(waitForScreen(
       reloaded,
-      [&](const QString& shot) {
-        return bodyDifference(settings, shot, rtl) > 0.05 && variation(shot, rowsArea) > 25 &&
-               difference(home, shot, rowsArea.x(), rowsArea.y(), rowsArea.width(), rowsArea.height()) < 0.1;
-      },
+      [&](const QString& shot) { return bodyDifference(settings, shot, rtl) > 0.05 && variation(shot, rowsArea) > 25; },
       std::chrono::seconds(40)))
       << "the home rows after the reload";
   EXPECT_EQ(session.program.state(), QProcess::Running);
