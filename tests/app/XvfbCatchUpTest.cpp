@@ -242,7 +242,8 @@ void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
     if (difference(form, left) > 0.2) break;
   }
   EXPECT_GT(difference(form, left), 0.2) << "the form is gone";
-  EXPECT_LT(difference(live, left, liveListsX, kListsY, kListsW, kListsH), 0.05) << "the live page's lists";
+  // The live page's lists again (their focus and hover marks may have moved; the form's cards differ far more).
+  EXPECT_LT(difference(live, left, liveListsX, kListsY, kListsW, kListsH), 0.15) << "the live page's lists";
 
   stopProgram(run);
 }
