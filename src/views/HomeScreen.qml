@@ -34,7 +34,8 @@ BackgroundWidget {
             id: bodyArea
             anchors.fill: parent
             anchors.leftMargin: controller.menuShown ? 90 : 0
-            anchors.rightMargin: 30
+            // Without the menu (a full-window player in the body) the body reaches both edges.
+            anchors.rightMargin: controller.menuShown ? 30 : 0
 
             Loader {
                 id: body

@@ -418,6 +418,54 @@ TEST_F(ReplyScreenTest, SingleChannelFormShowsOneChannelAndLeavesTheLiveSelectio
   EXPECT_EQ(content()->state().selectedChannelIndex(), 2);
 }
 
+// The pointer chooses the card it moves onto. A card that comes under a still pointer (the page
+// shows again after the catch-up player, the grid is refilled or scrolled) leaves the selection, and
+// so the detail of the programme just played, alone; the keys choose as before.
+TEST_F(ReplyScreenTest, OnlyAPointerThatMovedChoosesACard) {
+  auto c = open();
+  ASSERT_TRUE(waitLoaded(*c));
+  c->selectDay(0);  // a, c
+  const auto title = [&] { return c->detail().value(QStringLiteral("title")).toString(); };
+  c->pointAtProgram(1, QPointF(300, 400));
+  EXPECT_EQ(c->selectedProgram(), 1);
+  c->pointAtProgram(0, QPointF(300, 400));
+  EXPECT_EQ(c->selectedProgram(), 1) << "card 0 came under the still pointer";
+  EXPECT_EQ(title(), QStringLiteral("Show c"));
+  c->pointAtProgram(0, QPointF(301, 400));
+  EXPECT_EQ(c->selectedProgram(), 0);
+  EXPECT_EQ(title(), QStringLiteral("Show a"));
+  c->hoverProgram(1);
+  EXPECT_EQ(c->selectedProgram(), 1);
+}
+
+// Escape and Back leave the "EPG" form like every pushed page; the browser form (in the home body)
+// leaves them to the home screen, and while the catch-up player is on top the form takes none.
+TEST_F(ReplyScreenTest, EscapeAndBackLeaveOnlyTheSingleChannelForm) {
+  Navigator* navigator = m_app.navigator();
+  navigator->replaceAll(QStringLiteral("HomeScreen"));
+  auto browser = open();
+  ASSERT_TRUE(waitLoaded(*browser));
+  EXPECT_FALSE(browser->handleKey(Qt::Key_Escape));
+  EXPECT_EQ(navigator->pages(), QStringList{"HomeScreen"});
+
+  for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Back)}) {
+    navigator->push(QStringLiteral("reply/ReplyScreen"), {{QStringLiteral("channelId"), QStringLiteral("101")}});
+    auto form = open(QStringLiteral("101"));
+    ASSERT_TRUE(waitLoaded(*form));
+    EXPECT_FALSE(form->handleKey(Qt::Key_Down)) << "arrows stay with the rows";
+    form->selectDay(0);
+    form->chooseProgram(0);
+    ASSERT_TRUE(testutil::waitUntil([&] { return !form->playerAllowed(); }));
+    ASSERT_EQ(navigator->pages().size(), 3);
+    EXPECT_FALSE(form->handleKey(key)) << "the player on top answers its own keys";
+    EXPECT_EQ(navigator->pages().size(), 3);
+    navigator->pop();
+    ASSERT_TRUE(form->playerAllowed());
+    EXPECT_TRUE(form->handleKey(key)) << key;
+    EXPECT_EQ(navigator->pages(), QStringList{"HomeScreen"}) << key;
+  }
+}
+
 // An M3U playlist has no panel: the single-channel form asks nothing and shows no days.
 TEST_F(ReplyScreenTest, M3uPlaylistsAskThePanelNothing) {
   globals().isM3u = true;

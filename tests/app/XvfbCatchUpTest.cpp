@@ -37,6 +37,9 @@ constexpr int kEpgH = 500;
 // The live page's "EPG" button, under the preview.
 constexpr int kEpgButtonX = 1094;
 constexpr int kEpgButtonY = 848;
+// Right to left the button row stays at the preview's left end (the row is not mirrored with the
+// page), with the button second in it.
+constexpr int kEpgButtonMirroredX = 396;
 // A band of the player page clear of its spinner (the middle), back row, clock and control bar.
 constexpr int kVideoX = 150;
 constexpr int kVideoY = 150;
@@ -197,7 +200,9 @@ void runBrowser(const QString& lang, const QString& tag, bool mirrored) {
 }
 
 void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
+  const QString forward = mirrored ? QStringLiteral("Left") : QStringLiteral("Right");
   const int epgX = mirroredX(mirrored, kEpgX, kEpgW);
+  const int liveListsX = mirroredX(mirrored, kListsX, kListsW);
   Run run;
   startProgram(run, lang, tag);
   if (::testing::Test::HasFatalFailure()) return;
@@ -207,7 +212,7 @@ void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
   ASSERT_TRUE(keys(QStringLiteral("Return")));
   QTest::qWait(5000);
   const QString live = shot(tag + QStringLiteral("-epg-1-live"));
-  ASSERT_TRUE(clickAt(mirrored ? kScreenWidth - kEpgButtonX : kEpgButtonX, kEpgButtonY));
+  ASSERT_TRUE(clickAt(mirrored ? kEpgButtonMirroredX : kEpgButtonX, kEpgButtonY));
   const QString form = waitForContent(tag + QStringLiteral("-epg-2-form"), epgX, kEpgY, kEpgW, kEpgH);
   EXPECT_GT(difference(live, form), 0.2) << "the form covers the live page";
   ASSERT_GT(brightShare(form, epgX, kEpgY, kEpgW, kEpgH), 0.003) << "the channel's programmes";
@@ -222,6 +227,24 @@ void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
   const QString back = shot(tag + QStringLiteral("-epg-5-back"));
   EXPECT_LT(difference(form, back, epgX, kEpgY, kEpgW, kEpgH), 0.02) << "the form as it was";
 
+  // The keys are the form's again: the next card's programme in the detail area.
+  ASSERT_TRUE(keys(forward));
+  QTest::qWait(800);
+  const QString next = shot(tag + QStringLiteral("-epg-6-next-card"));
+  EXPECT_GT(difference(back, next, epgX, kEpgY, kEpgW, 150), 0.002) << "the detail follows the cards";
+
+  // Escape leaves the form for the live page beneath.
+  ASSERT_TRUE(keys(QStringLiteral("Escape")));
+  QString left;
+  for (int i = 0; i < 20; ++i) {
+    QTest::qWait(500);
+    left = shot(tag + QStringLiteral("-epg-7-left"));
+    if (difference(form, left) > 0.2) break;
+  }
+  EXPECT_GT(difference(form, left), 0.2) << "the form is gone";
+  // The live page's lists again (their focus and hover marks may have moved; the form's cards differ far more).
+  EXPECT_LT(difference(live, left, liveListsX, kListsY, kListsW, kListsH), 0.15) << "the live page's lists";
+
   stopProgram(run);
 }
 
@@ -232,10 +255,9 @@ TEST(XvfbCatchUp, OpensWithTheKeyboardWalksChannelDayAndProgrammeAndPlaysIt) {
   runBrowser(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"), false);
 }
 
-// Off: in its runs the mirrored walk and playing passed once, but after leaving the player the panel
-// showed the day's first programme instead of the one played (difference 0.19 in the panel,
-// twice), and once the 20-second archive clip had ended before two grabs were taken.
-TEST(XvfbCatchUp, DISABLED_ArabicMirrorsThePageAndPlaysARecordedProgramme) {
+// Mirrored, the programme cards lie where the pointer rests (the middle of the screen): cards that
+// came under it must not change the selection when the page shows again after the player.
+TEST(XvfbCatchUp, ArabicMirrorsThePageAndPlaysARecordedProgramme) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   runBrowser(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"), true);
 }
@@ -245,8 +267,7 @@ TEST(XvfbCatchUp, TheEpgFormOfALiveChannelPlaysARecordingAndGoesBack) {
   runSingleChannel(QStringLiteral("en_US.UTF-8"), QStringLiteral("en"), false);
 }
 
-// Off: not yet run with the mirrored position of the live page's "EPG" button.
-TEST(XvfbCatchUp, DISABLED_ArabicEpgFormPlaysARecordingAndGoesBack) {
+TEST(XvfbCatchUp, ArabicEpgFormPlaysARecordingAndGoesBack) {
   ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
   runSingleChannel(QStringLiteral("ar_EG.UTF-8"), QStringLiteral("ar"), true);
 }

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+const char* const BundledFonts::kArabicFamily = "Noto Sans Arabic";
+
 bool BundledFonts::load() {
   static bool loaded = false;
   if (loaded) return true;
@@ -17,6 +19,10 @@ bool BundledFonts::load() {
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(14);
     QGuiApplication::setFont(font);
+    // Left to the system, Arabic in a light title weight fell back to a face without that weight or
+    // without Arabic shaping, drawn with its letters apart. A substitute is tried before the system's
+    // fallback, on every platform.
+    QFont::insertSubstitution(QStringLiteral("Roboto"), QString::fromLatin1(kArabicFamily));
   }
   return loaded;
 }

@@ -12,6 +12,15 @@ Item {
     property Component trailing: null
     property real iconGap: 10
     property real faceWidth: 150
+    // Grows the face to hold its picture, text and control (faceWidth is then the least width):
+    // labels differ in length between languages, and a cut label reads as a different word.
+    property bool fitContent: false
+    readonly property real shownFaceWidth: fitContent ? Math.max(faceWidth, Math.ceil(contentWidth) + 2) : faceWidth
+    // What the row below needs: its gaps, the picture, the text and the control.
+    readonly property real contentWidth: (leading.visible ? 2 * iconGap + leading.Layout.preferredWidth : 10)
+                                         + (text.length > 0 ? label.implicitWidth : 0)
+                                         + (trailingLoader.active ? 2 * iconGap + (trailingLoader.item ? trailingLoader.item.width : 0)
+                                                                  : 10)
     property real faceHeight: 45
     property real radius: 8
     property color fillColor: Theme.surfaceRaised
@@ -22,14 +31,15 @@ Item {
 
     signal clicked()
 
-    implicitWidth: faceWidth + 10
+    implicitWidth: shownFaceWidth + 10
     implicitHeight: faceHeight + 10
     activeFocusOnTab: false
 
     GradientRect {
         id: face
+        objectName: "face"
         anchors.centerIn: parent
-        width: root.faceWidth
+        width: root.shownFaceWidth
         height: root.faceHeight
         radius: root.radius
         color: root.fillColor
@@ -54,6 +64,8 @@ Item {
         }
         Item { visible: leading.visible; Layout.preferredWidth: root.iconGap }
         MarqueeText {
+            id: label
+            objectName: "label"
             visible: root.text.length > 0
             text: root.text
             font: root.textStyle

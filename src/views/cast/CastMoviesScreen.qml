@@ -151,6 +151,7 @@ BackgroundWidget {
                         NormalBtn {
                             objectName: "findMovieButton"
                             faceWidth: 200
+                            fitContent: true
                             text: qsTrId("find_movie")
                             trailing: Component { TintedIcon { source: "menu_search.png"; width: 20; height: 20 } }
                             onClicked: controller.findMovie()
@@ -159,6 +160,7 @@ BackgroundWidget {
                             objectName: "castTrailerButton"
                             visible: controller.hasTrailer
                             faceWidth: 200
+                            fitContent: true
                             text: qsTrId("trailer")
                             trailing: Component { TintedIcon { source: "play_icon.png"; width: 20; height: 20 } }
                             onClicked: controller.openTrailer()

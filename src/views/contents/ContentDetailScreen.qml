@@ -66,6 +66,7 @@ BackgroundWidget {
                     NormalBtn {
                         objectName: "watchNowButton"
                         faceWidth: 180
+                        fitContent: true
                         text: qsTrId("watch_now")
                         trailing: Component { TintedIcon { source: "play_icon.png"; width: 20; height: 20 } }
                         onClicked: controller.play()
@@ -74,6 +75,7 @@ BackgroundWidget {
                         objectName: "trailerButton"
                         visible: controller.trailerId.length > 0
                         faceWidth: 180
+                        fitContent: true
                         text: qsTrId("trailer")
                         trailing: Component { TintedIcon { source: "play_icon.png"; width: 20; height: 20 } }
                         onClicked: controller.openTrailer()
@@ -81,6 +83,7 @@ BackgroundWidget {
                     NormalBtn {
                         objectName: "favoriteButton"
                         faceWidth: 180
+                        fitContent: true
                         text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
                         trailing: Component { TintedIcon { source: "favorite.svg"; tint: Theme.textPrimary; width: 20; height: 20 } }
                         onClicked: controller.toggleLike()

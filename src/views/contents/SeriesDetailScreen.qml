@@ -67,12 +67,14 @@ BackgroundWidget {
 
                     NormalBtn {
                         objectName: "playButton"
+                        fitContent: true
                         text: qsTrId("play")
                         trailing: Component { TintedIcon { source: "play_icon.png"; width: 20; height: 20 } }
                         onClicked: controller.play()
                     }
                     NormalBtn {
                         objectName: "trailerButton"
+                        fitContent: true
                         visible: controller.trailerId.length > 0
                         text: qsTrId("trailer")
                         trailing: Component { TintedIcon { source: "play_icon.png"; width: 20; height: 20 } }
@@ -80,6 +82,7 @@ BackgroundWidget {
                     }
                     NormalBtn {
                         objectName: "favoriteButton"
+                        fitContent: true
                         text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
                         trailing: Component { TintedIcon { source: "favorite.svg"; tint: Theme.textPrimary; width: 20; height: 20 } }
                         onClicked: controller.toggleLike()

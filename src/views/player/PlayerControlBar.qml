@@ -264,8 +264,12 @@ FocusScope {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 4
+                        // Aligned toward the logo, also for a Latin name in a right-to-left
+                        // window (left alignment follows the mirroring; a name's own direction does not).
                         Text {
+                            objectName: "channelNameLine"
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: controller.channelName
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
@@ -290,6 +294,7 @@ FocusScope {
                                 Text {
                                     objectName: "currentProgramLine"
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     text: controller.currentProgramText
                                     font: AppFonts.bodyLarge
                                     color: Theme.textPrimary
@@ -304,6 +309,7 @@ FocusScope {
                                 Text {
                                     objectName: "nextProgramLine"
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     text: controller.nextProgramText
                                     font: AppFonts.bodyLarge
                                     color: Theme.textSecondary

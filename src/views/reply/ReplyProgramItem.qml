@@ -12,7 +12,8 @@ FocusScope {
     property string durationText: ""
     property bool selected: false
 
-    signal entered()
+    // The pointer came over the card, at this point of the window.
+    signal entered(point scenePosition)
     signal clicked()
 
     activeFocusOnTab: true
@@ -94,7 +95,7 @@ FocusScope {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onEntered: root.entered()
+        onEntered: root.entered(mapToItem(null, mouseX, mouseY))
         onClicked: root.clicked()
     }
 

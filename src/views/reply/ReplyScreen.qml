@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Norvane
 
@@ -18,6 +19,8 @@ BackgroundWidget {
 
     showTitleBar: single
     showBackground: false
+
+    Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
 
     ReplyScreenController {
         id: controller
@@ -417,10 +420,8 @@ BackgroundWidget {
                     durationText: cell.durationText
                     selected: cell.index === controller.selectedProgram
                     focus: cell.GridView.isCurrentItem
-                    onEntered: {
-                        controller.hoverProgram(cell.index)
-                        grid.currentIndex = cell.index
-                    }
+                    // The grid's current card follows the selection through its binding.
+                    onEntered: scenePosition => controller.pointAtProgram(cell.index, scenePosition)
                     onClicked: controller.chooseProgram(cell.index)
                 }
             }
@@ -457,6 +458,13 @@ BackgroundWidget {
         function onChanged() {
             Qt.callLater(page.takeFocusOnce)
         }
+    }
+
+    // Back from the catch-up player, the single-channel form (a page of its own) takes the keys
+    // again; the browser form lives in the home body, which hands them out itself.
+    StackView.onActivated: {
+        if (page.single && page.focusTaken && !singlePanel.takeFocus())
+            backButton.forceActiveFocus()
     }
 
     Component.onCompleted: {

@@ -287,6 +287,12 @@ void ReplyScreenController::hoverProgram(int index) {
   emit changed();
 }
 
+void ReplyScreenController::pointAtProgram(int index, QPointF scenePosition) {
+  const bool moved = !m_pointer || *m_pointer != scenePosition;
+  m_pointer = scenePosition;
+  if (moved) hoverProgram(index);
+}
+
 QVariantMap ReplyScreenController::detail() const {
   const ProgramPtr program = m_dayPrograms.at(m_selectedProgram < 0 ? 0 : m_selectedProgram);
   if (!program) return {};
@@ -354,4 +360,11 @@ void ReplyScreenController::goBack() {
   // lies over the live TV page, whose selection is the channel the user came from and stays.
   if (!singleChannel() && m_app->contentBloc()) m_app->contentBloc()->clearSearch(true);
   if (playerOpen || singleChannel()) m_app->navigator()->pop();
+}
+
+bool ReplyScreenController::handleKey(int key) {
+  if (!singleChannel() || m_playerDepth > 0) return false;
+  if (key != Qt::Key_Escape && key != Qt::Key_Back) return false;
+  goBack();
+  return true;
 }

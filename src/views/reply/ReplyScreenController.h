@@ -4,11 +4,13 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
 #include <functional>
+#include <optional>
 
 #include "models/ChannelModel.h"
 #include "views/MyApp.h"
@@ -99,13 +101,21 @@ class ReplyScreenController : public QObject {
   Q_INVOKABLE void openCategory(int index);
   Q_INVOKABLE void openChannel(int index);
   Q_INVOKABLE void selectDay(int index);
-  // The pointer over a card: the detail area shows that programme.
+  // The keyboard on a card: the detail area shows that programme.
   Q_INVOKABLE void hoverProgram(int index);
+  // The pointer came over a card at `scenePosition` (window coordinates): the same, but only when the
+  // pointer moved there. A card that comes under a still pointer (the grid was refilled or scrolled,
+  // or the page shows again after the catch-up player) is not one the user pointed at; taking it
+  // replaced the programme just played with whichever card lay under the pointer.
+  Q_INVOKABLE void pointAtProgram(int index, QPointF scenePosition);
   // A click on a card: plays its recording, after the PIN for an adult channel.
   QCoro::Task<> clickProgram(int index);
   Q_INVOKABLE void chooseProgram(int index) { clickProgram(index); }
   // The back button of the single-channel form and the catch-up player's way out.
   Q_INVOKABLE void goBack();
+  // Keys the page's rows left unused. Escape and Back leave the single-channel form, as they leave
+  // every page pushed over the home screen; the browser form leaves them to the home screen.
+  Q_INVOKABLE bool handleKey(int key);
 
  signals:
   void appChanged();
@@ -150,6 +160,8 @@ class ReplyScreenController : public QObject {
   QStringList m_days;
   int m_selectedDay = 0;
   int m_selectedProgram = -1;
+  // Where the pointer last came over a card.
+  std::optional<QPointF> m_pointer;
   bool m_loading = true;
   bool m_playerAllowed = true;
   // Depth of the navigator's stack with the catch-up player on top; 0 while none is open.
