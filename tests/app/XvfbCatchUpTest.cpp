@@ -37,9 +37,8 @@ constexpr int kEpgH = 500;
 // The live page's "EPG" button, under the preview.
 constexpr int kEpgButtonX = 1094;
 constexpr int kEpgButtonY = 848;
-// Right to left the button row stays at the preview's left end (the row is not mirrored with the
-// page), with the button second in it.
-constexpr int kEpgButtonMirroredX = 396;
+// Right to left the button row starts at the preview's right end, the button first in it.
+constexpr int kEpgButtonMirroredX = 826;
 // A band of the player page clear of its spinner (the middle), back row, clock and control bar.
 constexpr int kVideoX = 150;
 constexpr int kVideoY = 150;

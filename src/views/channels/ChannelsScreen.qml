@@ -268,7 +268,9 @@ FocusScope {
                     }
                 }
 
+                // On the start side, also right to left (a column keeps its children on the left).
                 Row {
+                    anchors.left: parent.left
                     spacing: 12
                     NormalBtn {
                         objectName: "epgButton"

@@ -17,8 +17,10 @@ Column {
 
     spacing: 6
 
+    // Anchored to the start side: a column alone keeps its children on the left right to left too.
     Text {
         id: heading
+        anchors.left: parent.left
         visible: cards.count > 0
         height: 30
         text: root.title

@@ -19,7 +19,9 @@ Column {
 
     spacing: 8
 
+    // Anchored to the start side: a column alone keeps its children on the left right to left too.
     Text {
+        anchors.left: parent.left
         height: 32
         text: root.title
         font: AppFonts.headlineSmall

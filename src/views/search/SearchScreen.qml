@@ -80,7 +80,9 @@ FocusScope {
         anchors.leftMargin: root.showBackButton ? 30 : 50
         spacing: 16
 
+        // On the start side, also right to left (a column places its children on the left).
         Row {
+            anchors.left: parent.left
             spacing: 12
             BackBtn {
                 visible: root.showBackButton
