@@ -96,8 +96,12 @@ BackgroundWidget {
     }
 
     // Back from a page pushed over it (a detail page, a player): the keys come to the body again,
-    // to the part of it that had them.
-    StackView.onActivated: keyHandle.forceActiveFocus()
+    // to the part of it that had them; a dialog open by then keeps them (it hands them back when
+    // it closes).
+    StackView.onActivated: {
+        if (MyApp.dialogs.openCount === 0)
+            keyHandle.forceActiveFocus()
+    }
     Component.onCompleted: {
         controller.start()
         keyHandle.forceActiveFocus()

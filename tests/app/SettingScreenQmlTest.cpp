@@ -215,3 +215,34 @@ TEST_F(SettingScreenQmlTest, EnterRightAfterAnArrowOpensTheHighlightedEntry) {
     ASSERT_FALSE(inPage()) << "the keys went back to the page under the open panel";
   }
 }
+
+// A dialog opened over the page (the home screen's exit prompt) keeps the keys when a hover the
+// pointer left behind reaches an entry late: a hover-in's hand-over and a hover-out do not take them.
+TEST_F(SettingScreenQmlTest, ALateHoverDoesNotTakeTheKeysFromAnOpenDialog) {
+  QQuickItem* page = item(QStringLiteral("settingScreen"));
+  ASSERT_NE(page, nullptr);
+  QObject* controller = page->findChild<QObject*>(QStringLiteral("settingController"));
+  ASSERT_NE(controller, nullptr);
+  page->forceActiveFocus();
+  const auto inPage = [&] {
+    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
+      if (up == page) return true;
+    return false;
+  };
+  const int id = m_app->dialogs()->open(
+      QStringLiteral("YesNoAlertDialog"),
+      {{QStringLiteral("title"), QStringLiteral("Exit")}, {QStringLiteral("description"), QStringLiteral("Leave?")}});
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_window->activeFocusItem() && !inPage(); }))
+      << "the dialog takes the keys";
+  QQuickItem* entry = item(QStringLiteral("settingEntry11"));
+  ASSERT_NE(entry, nullptr);
+  for (int round = 0; round < 5; ++round) {
+    QMetaObject::invokeMethod(controller, "entryHovered", Q_ARG(int, 11), Q_ARG(bool, true));
+    QTest::qWait(120);  // past the entry's hand-over delay
+    ASSERT_FALSE(inPage()) << "a late hover-in handed the keys to the entry, round " << round;
+    QMetaObject::invokeMethod(entry, "hovered", Q_ARG(bool, false));
+    ASSERT_FALSE(inPage()) << "a hover-out gave the keys to the page, round " << round;
+  }
+  m_app->dialogs()->finish(id, DialogHost::Declined);
+  EXPECT_TRUE(testutil::waitUntil([&] { return inPage(); })) << "closed, the page has the keys again";
+}

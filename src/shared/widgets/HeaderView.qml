@@ -10,8 +10,15 @@ Item {
     property real bottomSpace: 0
     property real leftSpace: 0
 
-    implicitHeight: topSpace + label.implicitHeight + bottomSpace
+    // One line of the theme's own face, whatever script the title is in: a script drawn from a
+    // taller fallback face (Arabic) would otherwise move everything under the title down.
+    implicitHeight: topSpace + line.height + bottomSpace
     implicitWidth: leftSpace + label.implicitWidth + 20
+
+    FontMetrics {
+        id: line
+        font: label.font
+    }
 
     // Anchored rather than placed by x, so that right to left the space before the title (which
     // keeps it clear of the logo) moves to the right with the title.
@@ -23,6 +30,8 @@ Item {
         anchors.leftMargin: root.leftSpace
         anchors.rightMargin: 20
         anchors.topMargin: root.topSpace
+        height: line.height
+        verticalAlignment: Text.AlignVCenter
         text: root.title
         font.family: Theme.fontFamily
         font.pixelSize: 38

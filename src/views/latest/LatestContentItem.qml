@@ -6,6 +6,8 @@ Item {
     id: root
 
     property string imageUrl: ""
+    // Shown over the default picture when the item has no poster (M3U entries often have none).
+    property string caption: ""
     property bool selected: false
 
     signal hovered()
@@ -33,6 +35,21 @@ Item {
             anchors.margins: 2
             visible: poster.status !== Image.Ready
             error: poster.status === Image.Error || root.imageUrl.length === 0
+        }
+        Text {
+            objectName: "missingPosterCaption"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            visible: poster.status === Image.Error || root.imageUrl.length === 0
+            text: root.caption
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font: AppFonts.titleSmall
+            color: Theme.textPrimary
         }
         Image {
             id: poster

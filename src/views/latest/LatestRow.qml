@@ -42,8 +42,10 @@ Column {
         delegate: LatestContentItem {
             required property int index
             required property string icon
+            required property string title
             height: cards.height
             imageUrl: icon
+            caption: title
             selected: cards.currentIndex === index
             onHovered: root.hovered(index)
             onClicked: root.clicked(index)

@@ -19,9 +19,11 @@ FocusScope {
         id: controller
         objectName: "settingController"
         app: MyApp
+        // Hand-overs come a moment after a move (a late hover included): while a dialog is open,
+        // even one another page opened (the exit prompt), the keys stay with it.
         onFocusRequested: entry => {
             const button = page.entryButton(entry)
-            if (button)
+            if (button && MyApp.dialogs.openCount === 0)
                 button.forceActiveFocus()
         }
     }
@@ -106,7 +108,8 @@ FocusScope {
             Keys.enabled: false
             onHovered: inside => {
                 controller.entryHovered(modelData.index, inside)
-                if (!inside)
+                // A dialog's shade ends the hover too: it keeps the keys.
+                if (!inside && MyApp.dialogs.openCount === 0)
                     page.forceActiveFocus()
             }
             onPressed: controller.open(modelData.index)
