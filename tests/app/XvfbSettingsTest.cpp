@@ -181,7 +181,11 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
       << "Escape opens the exit prompt";
   ASSERT_TRUE(waitForStill(prompt, screen));
   ASSERT_TRUE(keys(QStringLiteral("Return"), 1));
-  ASSERT_TRUE(program.waitForFinished(20000));
+  // The program may have ended before the wait starts, and waitForFinished() answers false for a
+  // process that is no longer running: the state counts first.
+  const bool finished = program.state() == QProcess::NotRunning || program.waitForFinished(20000);
+  if (!finished) screenshot(shots + QStringLiteral("9_still_running_ar.png"));
+  ASSERT_TRUE(finished) << "Yes on the exit prompt ends the program";
   // Yes ends the program normally, with code 0.
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
