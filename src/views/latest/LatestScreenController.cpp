@@ -9,22 +9,16 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
+#include "shared/utils/SingleThreadPool.h"
 #include "views/HomeScreenController.h"
 #include "views/search/KeyDirection.h"
 #include "views/widgets/ParentalGate.h"
 
 namespace {
 
-// The rows are picked on a thread of their own: in the shared pool they could wait behind a
-// catalogue being parsed. One thread is enough, as a pick that is no longer the latest is dropped
-// unstarted.
+// The rows are picked on a thread of their own; a pick that is no longer the latest is dropped unstarted.
 QThreadPool& rowsPool() {
-  static QThreadPool* pool = [] {
-    auto* p = new QThreadPool();
-    p->setMaxThreadCount(1);
-    p->setExpiryTimeout(-1);
-    return p;
-  }();
+  static QThreadPool* pool = newSingleThreadPool();
   return *pool;
 }
 
