@@ -127,7 +127,7 @@ if [ "${1:-}" = "--drive" ]; then
 fi
 
 # --- builds, servers and the judgement ---------------------------------------------------------
-for tool in xvfb-run cmake ninja xdotool import compare python3; do
+for tool in xvfb-run cmake ninja cc xdotool import compare python3; do
   command -v "$tool" >/dev/null || { echo "soak: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -232,6 +232,9 @@ mkdir -p "$work/bin" "$work/home"
 cp "$asan/src/norvane-player" "$work/bin/norvane-player"
 printf 'API_URL=http://127.0.0.1:%s/api/\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=0\n' "$backend_port" >"$work/bin/.env"
 
+# Libraries stay loaded until the end, so that a leak report names the library that allocated.
+cc -shared -fPIC -O2 -o "$work/keep-libraries.so" "$root/scripts/soak/keep-libraries.c"
+
 log="$work/soak.log"
 started=$(date +%s)
 status=0
@@ -240,7 +243,8 @@ status=0
 # window. For whole stacks through libraries without frame pointers, add it via ASAN_EXTRA_OPTIONS.
 HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config" \
 LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:malloc_context_size=30${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
+LD_PRELOAD="$work/keep-libraries.so" \
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:malloc_context_size=30:verify_asan_link_order=0${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
 LSAN_OPTIONS="suppressions=$root/scripts/soak/lsan.supp:print_suppressions=0" \
 INTERVAL_MS="$interval" SWITCHES="$switches" NORVANE_BUILD_DIR="$build" \
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --drive "$work" "$work/bin/norvane-player" \

@@ -98,7 +98,7 @@ BackgroundWidget {
     // Back from a page pushed over it (a detail page, a player): the keys come to the body again,
     // to the part of it that had them; a dialog open by then keeps them (it hands them back when
     // it closes).
-    StackView.onActivated: {
+    StackView.onActivating: {
         if (MyApp.dialogs.openCount === 0)
             keyHandle.forceActiveFocus()
     }

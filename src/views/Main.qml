@@ -93,6 +93,38 @@ Window {
         }
     }
 
+    // A page covered by another stays alive (hidden) and can still take the keys: a late hand-over
+    // in it (a hover's delayed focus, a list refreshed under the page on top) would leave the page
+    // on top deaf to the keyboard. Such a hand-over is undone: the keys go back to where they were.
+    property Item keysHolder: null
+
+    function inCoveredPage(item) {
+        let page = item
+        while (page && page.parent !== pages)
+            page = page.parent
+        if (!page)
+            return false
+        for (let i = 0; i < pages.depth - 1; ++i) {
+            if (pages.get(i, StackView.DontLoad) === page)
+                return true
+        }
+        return false
+    }
+
+    onActiveFocusItemChanged: {
+        const item = window.activeFocusItem
+        if (!item)
+            return
+        if (!inCoveredPage(item)) {
+            keysHolder = item
+            return
+        }
+        if (keysHolder && !inCoveredPage(keysHolder))
+            keysHolder.forceActiveFocus()
+        else if (pages.currentItem)
+            pages.currentItem.forceActiveFocus()
+    }
+
     Connections {
         target: MyApp.navigator
 

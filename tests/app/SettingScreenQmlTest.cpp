@@ -16,6 +16,7 @@
 #include "shared/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/MyApp.h"
+#include "views/Navigator.h"
 
 namespace {
 
@@ -245,4 +246,40 @@ TEST_F(SettingScreenQmlTest, ALateHoverDoesNotTakeTheKeysFromAnOpenDialog) {
   }
   m_app->dialogs()->finish(id, DialogHost::Declined);
   EXPECT_TRUE(testutil::waitUntil([&] { return inPage(); })) << "closed, the page has the keys again";
+}
+
+// A page pushed over the home screen has the keys at once, during its fade-in (a key pressed right
+// after Enter opened it belongs to it; on a slow machine the fade lasts seconds), and keeps them
+// when the covered page (hidden, still alive) hands them to one of its own items late: a settings
+// entry's delayed hover hand-over, or a page's own focus call.
+TEST_F(SettingScreenQmlTest, APushedPageHasTheKeysAtOnceAndKeepsThemFromTheCoveredPage) {
+  QQuickItem* settings = item(QStringLiteral("settingScreen"));
+  ASSERT_NE(settings, nullptr);
+  QObject* controller = settings->findChild<QObject*>(QStringLiteral("settingController"));
+  ASSERT_NE(controller, nullptr);
+  m_app->navigator()->push(QStringLiteral("contents/ContentDetailScreen"),
+                           {{QStringLiteral("contentId"), QStringLiteral("no-such-movie")}});
+  const auto within = [&](QQuickItem* page) {
+    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
+      if (up == page) return true;
+    return false;
+  };
+  QQuickItem* top = item(QStringLiteral("contentDetailScreen"));
+  ASSERT_NE(top, nullptr) << "the page is made by the push itself";
+  ASSERT_LT(top->opacity(), 1.0) << "still fading in";
+  ASSERT_TRUE(within(top)) << "the keys are with the new page while it fades in";
+  QQuickItem* entry = item(QStringLiteral("settingEntry11"));
+  ASSERT_NE(entry, nullptr);
+  for (int round = 0; round < 5; ++round) {
+    QMetaObject::invokeMethod(controller, "entryHovered", Q_ARG(int, 11), Q_ARG(bool, true));
+    QTest::qWait(120);  // past the entry's hand-over delay
+    ASSERT_TRUE(within(top)) << "the covered entry's hand-over took the keys, round " << round;
+    settings->forceActiveFocus();
+    ASSERT_TRUE(within(top)) << "the covered page's own focus call took the keys, round " << round;
+  }
+  // The page on top still answers: Escape takes it away, and the settings page has the keys again.
+  QTest::keyClick(m_window, Qt::Key_Escape);
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_app->navigator()->currentPage() == QStringLiteral("HomeScreen"); }))
+      << "Escape reached the page on top";
+  EXPECT_TRUE(testutil::waitUntil([&] { return within(settings); })) << "uncovered, the settings page has the keys";
 }

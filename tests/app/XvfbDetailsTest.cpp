@@ -158,13 +158,26 @@ class XvfbDetails : public ::testing::Test {
 
   // The player page now on top: its controller, once its video draws frames that move.
   QObject* playingPlayer(const QString& name) {
-    if (!waitPage(QStringLiteral("player/PlayerScreen"))) return nullptr;
+    if (!waitPage(QStringLiteral("player/PlayerScreen"))) {
+      shot(name + QStringLiteral("_no_player"));
+      ADD_FAILURE() << "no player; page " << m_app->navigator()->currentPage().toStdString() << ", keys with "
+                    << focusChain().toStdString() << ", dialogs open " << m_app->dialogs()->openCount();
+      return nullptr;
+    }
     QObject* player = controllerOf(QStringLiteral("playerScreen"), QStringLiteral("playerScreenController"));
     QQuickItem* video = waitItem(QStringLiteral("playerVideo"));
     if (!player || !video) return nullptr;
     if (!testutil::waitUntil([&] { return video->property("framesRendered").toInt() > 10; }, 30s)) return nullptr;
     EXPECT_GT(motion(name, video), 0.02) << "the picture moves";
     return player;
+  }
+
+  // Where the keys go: the item with the active focus and its parents, for failure messages.
+  QString focusChain() const {
+    QStringList chain;
+    for (QQuickItem* item = m_window->activeFocusItem(); item; item = item->parentItem())
+      chain << QStringLiteral("%1(%2)").arg(QString::fromLatin1(item->metaObject()->className()), item->objectName());
+    return chain.isEmpty() ? QStringLiteral("nothing") : chain.join(QStringLiteral(" < "));
   }
 
   static MediaPlayer* mediaOf(QObject* player) { return player->property("player").value<MediaPlayer*>(); }
@@ -387,14 +400,12 @@ TEST_F(XvfbDetails, SeriesSeasonAndEpisodePlaysIntoTheNextEpisode) {
 }
 
 // Right to left: the grid's arrows are mirrored.
-// Off: at the end of this stop both Arabic walks failed three runs in a row on this machine (Enter on the
-// movie page and on an episode started no player) after passing in the run before; not traced yet.
-TEST_F(XvfbDetails, DISABLED_ArabicMovieWalk) {
+TEST_F(XvfbDetails, ArabicMovieWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   movieWalk();
 }
 
-TEST_F(XvfbDetails, DISABLED_ArabicSeriesWalk) {
+TEST_F(XvfbDetails, ArabicSeriesWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   seriesWalk();
 }

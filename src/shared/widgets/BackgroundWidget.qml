@@ -3,8 +3,9 @@ import Qt5Compat.GraphicalEffects
 import Norvane
 
 // Frame of every full page: background picture, an optional cover faded into it, the title bar and
-// the page content below the bar.
-Item {
+// the page content below the bar. A focus scope: the page stack gives the keys to the page as a
+// whole, and they reach the part of the page that holds its focus (not the frame itself).
+FocusScope {
     id: root
 
     default property alias child: body.data

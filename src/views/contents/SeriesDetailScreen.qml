@@ -179,8 +179,9 @@ BackgroundWidget {
     }
 
     // Pushed on the page stack, the page is not yet in the window when it is completed: the keys
-    // come to it once it is the current page.
-    StackView.onActivated: keyHandle.forceActiveFocus()
+    // come to it as it becomes the current page, when its fade-in starts (a key pressed during the
+    // fade belongs to it, not to the page it covers).
+    StackView.onActivating: keyHandle.forceActiveFocus()
     Component.onCompleted: {
         keyHandle.forceActiveFocus()
         controller.start()

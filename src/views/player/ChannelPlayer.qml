@@ -91,8 +91,9 @@ FocusScope {
         onAspectSelected: fourThree => controller.setAspect(fourThree)
     }
 
-    // Pushed on the page stack: the keys come here once the page is on show.
-    StackView.onActivated: root.forceActiveFocus()
+    // Pushed on the page stack: the keys come here as the page becomes the current one, when its
+    // fade-in starts.
+    StackView.onActivating: root.forceActiveFocus()
 
     Component.onCompleted: {
         if (root.player)

@@ -70,8 +70,9 @@ BackgroundWidget {
         }
     }
 
-    // Pushed on the page stack: the keys come here once the page is on show.
-    StackView.onActivated: area.forceActiveFocus()
+    // Pushed on the page stack: the keys come here as the page becomes the current one, when its
+    // fade-in starts.
+    StackView.onActivating: area.forceActiveFocus()
 
     Component.onCompleted: {
         controller.start()

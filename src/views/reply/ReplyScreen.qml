@@ -462,7 +462,7 @@ BackgroundWidget {
 
     // Back from the catch-up player, the single-channel form (a page of its own) takes the keys
     // again; the browser form lives in the home body, which hands them out itself.
-    StackView.onActivated: {
+    StackView.onActivating: {
         if (page.single && page.focusTaken && !singlePanel.takeFocus())
             backButton.forceActiveFocus()
     }
