@@ -245,7 +245,7 @@ HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CO
 LANG=en_US.UTF-8 QT_QPA_PLATFORM=xcb \
 LD_PRELOAD="$work/keep-libraries.so" \
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_odr_violation=0:malloc_context_size=30:verify_asan_link_order=0${ASAN_EXTRA_OPTIONS:+:$ASAN_EXTRA_OPTIONS}" \
-LSAN_OPTIONS="suppressions=$root/scripts/soak/lsan.supp:print_suppressions=0" \
+LSAN_OPTIONS="suppressions=$root/scripts/soak/lsan.supp:print_suppressions=1" \
 INTERVAL_MS="$interval" SWITCHES="$switches" NORVANE_BUILD_DIR="$build" \
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" --drive "$work" "$work/bin/norvane-player" \
   "$category_row" "$channel_count" >"$log" 2>&1 || status=$?
