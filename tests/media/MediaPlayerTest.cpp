@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BusyCores.h"
 #include "MediaFixture.h"
 #include "platform/media/MpvNames.h"
 
@@ -250,6 +251,37 @@ TEST_F(MediaFixture, CompletesAtTheEndAndPlayStartsOver) {
   EXPECT_FALSE(player.completed());
   EXPECT_LT(player.position(), 2000);
   ASSERT_TRUE(waitUntil([&] { return player.completed(); }, 15s));
+}
+
+// The next item opened after one that played to its end (held paused on its last picture) plays:
+// the next episode after an episode. mpv pauses an item at its end again when told to play on, so
+// the order in which the pause and the new item reach it decides; tried on busy cores, many rounds.
+TEST_F(MediaFixture, AnItemOpenedAfterOneThatEndedPlays) {
+  MediaPlayer player(headless());
+  testutil::BusyCores busy;
+  // As the player pages do: the next item is opened as soon as the end is told, and a moment later.
+  bool atOnce = true;
+  bool ended = false;
+  QObject::connect(&player, &MediaPlayer::completedChanged, &player, [&](bool completed) {
+    if (!completed || ended) return;
+    ended = true;
+    if (atOnce) player.open(url(QStringLiteral("/clip.mp4")));
+  });
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    atOnce = round % 2 == 0;
+    ended = false;
+    player.open(url(QStringLiteral("/short.mp4")));
+    ASSERT_TRUE(waitPlaying(player, 20s));
+    player.seek(2700);
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 20s)) << "the short item ends";
+    if (!atOnce) {
+      QTest::qWait(round % 4 == 1 ? 0 : 300);
+      player.open(url(QStringLiteral("/clip.mp4")));
+    }
+    ASSERT_TRUE(waitUntil([&] { return player.playing() && player.position() >= 300; }, 20s))
+        << "the item opened after the end plays";
+  }
 }
 
 TEST_F(MediaFixture, ListsTracksAndSwitchesThem) {

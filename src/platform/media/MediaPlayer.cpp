@@ -252,7 +252,13 @@ void MediaPlayer::issueLoad() {
   if (mpv_command_async(handle, m_loadSequence, command) < 0) {
     m_awaitingEntry = false;
     m_phase = Phase::idle;
+    return;
   }
+  // Told again behind the new item. An item held at its end (keep-open) pauses itself again in the
+  // next round of mpv's loop when told to play on; if that round falls between the pause above and
+  // the load (this thread preempted on a busy machine), the new item would start paused - the next
+  // episode after an episode. Once the load is taken in, the old item is gone and nothing pauses.
+  setFlag(mpvname::pause, !m_deferredPlay);
 }
 
 void MediaPlayer::play() {
