@@ -71,6 +71,12 @@ class SettingScreenQmlTest : public ::testing::Test {
   }
 
   QQuickItem* item(const QString& name) const { return findItem(m_window->contentItem(), name); }
+  // Whether the item holding the keys is `area` or lies inside it.
+  bool keysWithin(const QQuickItem* area) const {
+    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
+      if (up == area) return true;
+    return false;
+  }
   // Items of the dialog layer's popups live under the window's overlay, itself below the content item.
   QQuickItem* overlayItem(const QString& name) const { return item(name); }
   qreal centreX(QQuickItem* it) const { return it->mapToScene(QPointF(it->width() / 2, 0)).x(); }
@@ -201,11 +207,7 @@ TEST_F(SettingScreenQmlTest, EnterRightAfterAnArrowOpensTheHighlightedEntry) {
   EXPECT_EQ(titles[0], AppLocalizations::text(QStringLiteral("change_language")));
   EXPECT_EQ(controller->property("focusedEntry").toInt(), 7);
   // The panel takes the keys, and keeps them once the page's hand-over would have happened.
-  const auto inPage = [&] {
-    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
-      if (up == page) return true;
-    return false;
-  };
+  const auto inPage = [&] { return keysWithin(page); };
   QQuickItem* languages = nullptr;
   ASSERT_TRUE(testutil::waitUntil([&] {
     languages = overlayItem(QStringLiteral("choiceList"));
@@ -225,11 +227,7 @@ TEST_F(SettingScreenQmlTest, ALateHoverDoesNotTakeTheKeysFromAnOpenDialog) {
   QObject* controller = page->findChild<QObject*>(QStringLiteral("settingController"));
   ASSERT_NE(controller, nullptr);
   page->forceActiveFocus();
-  const auto inPage = [&] {
-    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
-      if (up == page) return true;
-    return false;
-  };
+  const auto inPage = [&] { return keysWithin(page); };
   const int id = m_app->dialogs()->open(
       QStringLiteral("YesNoAlertDialog"),
       {{QStringLiteral("title"), QStringLiteral("Exit")}, {QStringLiteral("description"), QStringLiteral("Leave?")}});
@@ -259,27 +257,22 @@ TEST_F(SettingScreenQmlTest, APushedPageHasTheKeysAtOnceAndKeepsThemFromTheCover
   ASSERT_NE(controller, nullptr);
   m_app->navigator()->push(QStringLiteral("contents/ContentDetailScreen"),
                            {{QStringLiteral("contentId"), QStringLiteral("no-such-movie")}});
-  const auto within = [&](QQuickItem* page) {
-    for (QQuickItem* up = m_window->activeFocusItem(); up; up = up->parentItem())
-      if (up == page) return true;
-    return false;
-  };
   QQuickItem* top = item(QStringLiteral("contentDetailScreen"));
   ASSERT_NE(top, nullptr) << "the page is made by the push itself";
   ASSERT_LT(top->opacity(), 1.0) << "still fading in";
-  ASSERT_TRUE(within(top)) << "the keys are with the new page while it fades in";
+  ASSERT_TRUE(keysWithin(top)) << "the keys are with the new page while it fades in";
   QQuickItem* entry = item(QStringLiteral("settingEntry11"));
   ASSERT_NE(entry, nullptr);
   for (int round = 0; round < 5; ++round) {
     QMetaObject::invokeMethod(controller, "entryHovered", Q_ARG(int, 11), Q_ARG(bool, true));
     QTest::qWait(120);  // past the entry's hand-over delay
-    ASSERT_TRUE(within(top)) << "the covered entry's hand-over took the keys, round " << round;
+    ASSERT_TRUE(keysWithin(top)) << "the covered entry's hand-over took the keys, round " << round;
     settings->forceActiveFocus();
-    ASSERT_TRUE(within(top)) << "the covered page's own focus call took the keys, round " << round;
+    ASSERT_TRUE(keysWithin(top)) << "the covered page's own focus call took the keys, round " << round;
   }
   // The page on top still answers: Escape takes it away, and the settings page has the keys again.
   QTest::keyClick(m_window, Qt::Key_Escape);
   ASSERT_TRUE(testutil::waitUntil([&] { return m_app->navigator()->currentPage() == QStringLiteral("HomeScreen"); }))
       << "Escape reached the page on top";
-  EXPECT_TRUE(testutil::waitUntil([&] { return within(settings); })) << "uncovered, the settings page has the keys";
+  EXPECT_TRUE(testutil::waitUntil([&] { return keysWithin(settings); })) << "uncovered, the settings page has the keys";
 }
