@@ -121,14 +121,15 @@ bool PlayerRepository::watched(ContentsType type, const QString& id) {
   return writeList(key, list);
 }
 
-bool PlayerRepository::liked(ContentsType type, const QString& id) {
+bool PlayerRepository::liked(ContentsType type, const QString& id, bool liked) {
   const QString key = StorageRepository::favoriteKey(type);
   if (key.isEmpty() || !m_storage.dataStore()) return false;
   QStringList list = readList(key);
-  if (list.contains(id))
-    list.removeAll(id);
-  else
+  if (list.contains(id) == liked) return true;
+  if (liked)
     list.append(id);
+  else
+    list.removeAll(id);
   return writeList(key, list);
 }
 

@@ -45,8 +45,10 @@ class PlayerRepository {
   // keeps its place). False for a type without a watched list, or when the store does not take the
   // list (likewise for the other list operations).
   bool watched(ContentsType type, const QString& id);
-  // Toggles `id` in the type's favourite list: removed when present, else appended at the end.
-  bool liked(ContentsType type, const QString& id);
+  // Puts `id` in the type's favourite list (appended at the end) when `liked`, takes it out
+  // otherwise; already so, nothing is written. The wanted state, not a toggle: two pages of one item
+  // that each send "the opposite of what I showed" must not undo each other in the store.
+  bool liked(ContentsType type, const QString& id, bool liked);
   // Puts "key-fraction" (two decimals) at the front of the episode list for `episod`, of the movie
   // list otherwise, replacing the earlier entry of that key.
   bool saveToContinueWatching(ContentsType type, const QString& key, double fraction);

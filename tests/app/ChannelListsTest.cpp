@@ -75,7 +75,8 @@ TEST(ChannelLists, DataPassChoosesRowsAndListsTheirChannels) {
       // The filter ignores case; with a filter nothing selected means the first row.
       {"filter", "NEW", -1, "", "", "1", 0, "news one,Zulu News"},
       {"selection past the end", "sport", 4, "", "", "2", 0, "Alpha Sports,beta"},
-      {"filter matches nothing", "zzz", -1, "", "", "", -1, ""},
+      // A filter that matches nothing leaves the channel column as it was: "all", no row marked.
+      {"filter matches nothing", "zzz", -1, "", "", "", -1, "news one,Alpha Sports,beta,Zulu News,Night 1"},
       // A locked category is not listed at all.
       {"locked", "", 3, "1,9", "", "recent,all,favorites,2", 3, "Alpha Sports,beta"},
   };
@@ -95,6 +96,57 @@ TEST(ChannelLists, DataPassChoosesRowsAndListsTheirChannels) {
   // A single row left is selected even without a filter.
   EXPECT_EQ(channels::effectiveCategoryIndex(-1, 1, false), 0);
   EXPECT_EQ(channels::effectiveCategoryIndex(-1, 0, false), -1);
+}
+
+// The selection is an id behind the parental gate: a filter, a locked category or a row that moved
+// never lists the channels of a category the user did not open through the PIN.
+TEST(ChannelLists, DataPassKeepsTheChosenCategoryByIdAndNeverOpensAnAdultOneUnasked) {
+  struct Case {
+    const char* name;
+    const char* filter;
+    const char* chosenId;
+    int stateRow;
+    const char* locked;
+    bool adultUnlocked;
+    const char* expectSelected;
+    int expectIndex;
+    const char* expectChannels;
+  };
+  const Case cases[] = {
+      // The filter narrows the rows, not the selection: "sports" stays listed, its row is hidden.
+      {"filter hides the choice", "news", "2", 4, "", false, "2", -1, "Alpha Sports,beta"},
+      {"filter keeps the choice", "o", "2", 4, "", false, "2", 1, "Alpha Sports,beta"},
+      // Typing "adult" leaves one row, the adult one: it is shown, not opened.
+      {"filter on the adult row", "adult", "all", 1, "", false, "all", -1,
+       "news one,Alpha Sports,beta,Zulu News,Night 1"},
+      {"first pass, filter on the adult row", "adult", "", -1, "", false, "all", -1,
+       "news one,Alpha Sports,beta,Zulu News,Night 1"},
+      // A saved row that now holds the adult category (a drop moved it there) does not open it.
+      {"row now holds the adult one", "", "", 5, "", false, "all", 1, "news one,Alpha Sports,beta,Zulu News,Night 1"},
+      {"chosen adult id behind the PIN", "", "9", 5, "", false, "all", 1,
+       "news one,Alpha Sports,beta,Zulu News,Night 1"},
+      {"adult opened through the PIN", "", "9", 5, "", true, "9", 5, "Night 1"},
+      {"adult opened, filter hides it", "new", "9", 5, "", true, "9", -1, "Night 1"},
+      // A chosen category that the lock now hides falls back to "all".
+      {"chosen category locked", "", "2", 4, "2", false, "all", 1, "news one,Alpha Sports,beta,Zulu News,Night 1"},
+      {"chosen id gone", "", "77", 4, "", false, "all", 1, "news one,Alpha Sports,beta,Zulu News,Night 1"},
+  };
+  for (const Case& c : cases) {
+    channels::PassInput input;
+    input.categories = catalogueCategories();
+    input.channels = catalogueChannels();
+    input.filter = QString::fromUtf8(c.filter);
+    input.selectedCategoryId = QString::fromUtf8(c.chosenId);
+    input.selectedCategory = c.stateRow;
+    input.locked = split(c.locked);
+    const bool unlocked = c.adultUnlocked;
+    input.mayOpen = [unlocked](const CategoryModel& category) { return category.id != "9" || unlocked; };
+    const channels::PassOutput out = channels::dataPass(input);
+    ASSERT_NE(out.selected, nullptr) << c.name;
+    EXPECT_EQ(out.selected->id, QString::fromUtf8(c.expectSelected)) << c.name;
+    EXPECT_EQ(out.categoryIndex, c.expectIndex) << c.name;
+    EXPECT_EQ(names(out.channels), split(c.expectChannels)) << c.name;
+  }
 }
 
 TEST(ChannelLists, SortsIgnoreCaseKeepTiesAndNeverTouchRecent) {

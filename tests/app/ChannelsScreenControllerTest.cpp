@@ -16,6 +16,7 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
+#include "views/widgets/RowRules.h"
 #include "views/widgets/RecordRefs.h"
 
 namespace {
@@ -103,7 +104,7 @@ class ChannelsScreenTest : public ::testing::Test {
   void open(bool playback = false) {
     page.setApp(&app);
     page.setPlaybackEnabled(playback);
-    page.setClock([this] { return now; });
+    page.setClock([this] { return pageNow; });
     page.setPinPrompt([this](std::function<void()> onSuccess) {
       ++pinPrompts;
       pinAnswer = std::move(onSuccess);
@@ -131,6 +132,8 @@ class ChannelsScreenTest : public ::testing::Test {
   }
 
   const qint64 now = QDateTime::currentSecsSinceEpoch();
+  // The page's clock: `now` unless a test moves it.
+  qint64 pageNow = now;
   apptest::AppEnv env;
   PanelTestServer panel;
   MyApp app;
@@ -165,25 +168,24 @@ TEST_F(ChannelsScreenTest, AFirstVisitSelectsAllAndPlaysTheFirstChannelWithItsGu
   EXPECT_TRUE(page.programs()->data(page.programs()->index(0), ProgramListModel::OnAirRole).toBool());
 }
 
-// The shared rows call the page with their record's id once their own PIN check passed: the id, not
-// the row the user saw, decides (a filter or a new catalogue may move rows while a prompt is open),
-// and an id no longer listed does nothing.
+// The rows call the page with their record's id: the id, not the row the user saw, decides (a filter
+// or a new catalogue may move rows while a prompt is open), and an id no longer listed does nothing.
 TEST_F(ChannelsScreenTest, RowActionsChooseByIdAndIgnoreIdsNoLongerListed) {
   load();
   open();
-  page.categoryChosen(QStringLiteral("2"));
+  page.chooseCategory(QStringLiteral("2"));
   EXPECT_EQ(page.categories()->at(page.selectedCategoryIndex())->id, QStringLiteral("2"));
   EXPECT_EQ(page.shownCategory().value<CategoryRef>().id(), QStringLiteral("2"));
   const QStringList inTwo = channelIds();
   ASSERT_GE(inTwo.size(), 2);
-  page.channelChosen(inTwo.last());
+  page.chooseChannel(inTwo.last());
   EXPECT_EQ(page.currentChannelId(), inTwo.last());
   EXPECT_EQ(page.selectedChannelIndex(), rowOf(inTwo.last()));
-  EXPECT_EQ(pinPrompts, 0) << "the row asked already; the page does not ask again";
+  EXPECT_EQ(pinPrompts, 0) << "plain category and channel: no prompt";
 
   for (const QString& gone : {QStringLiteral("no-such-id"), QString()}) {
-    page.categoryChosen(gone);
-    page.channelChosen(gone);
+    page.chooseCategory(gone);
+    page.chooseChannel(gone);
     EXPECT_EQ(page.categories()->at(page.selectedCategoryIndex())->id, QStringLiteral("2")) << gone.toStdString();
     EXPECT_EQ(page.currentChannelId(), inTwo.last()) << gone.toStdString();
   }
@@ -213,16 +215,16 @@ TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnother
   load();
   open();
   QSignalSpy toggles(&page, &ChannelsScreenController::menuToggleRequested);
-  page.chooseChannel(rowOf(QStringLiteral("103")));
+  page.chooseChannel(QStringLiteral("103"));
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   EXPECT_FALSE(page.fullWindow());
   EXPECT_EQ(toggles.size(), 0);
   EXPECT_EQ(app.contentBloc()->state().selectedChannelIndex(), 2);
 
-  page.chooseChannel(rowOf(QStringLiteral("103")));
+  page.chooseChannel(QStringLiteral("103"));
   EXPECT_TRUE(page.fullWindow());
   EXPECT_EQ(toggles.size(), 1);
-  page.chooseChannel(rowOf(QStringLiteral("103")));  // Enter again in full window
+  page.chooseChannel(QStringLiteral("103"));  // Enter again in full window
   EXPECT_EQ(toggles.size(), 1) << "the menu stays hidden";
   ASSERT_TRUE(testutil::waitUntil([&] {
     return env.storage().getWatchedContents(ContentsType::channel) == QStringList{"103"};
@@ -234,9 +236,20 @@ TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnother
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   pinAnswer();
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("104"));
+  // Stepping on to a plain channel adds it to the recent list; the adult one never joins it.
+  page.skip(true);
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("105"));
+  EXPECT_EQ(pinPrompts, 1);
+  ASSERT_TRUE(testutil::waitUntil([&] {
+    return env.storage().getWatchedContents(ContentsType::channel).value(0) == QStringLiteral("105");
+  }));
+  EXPECT_FALSE(env.storage().getWatchedContents(ContentsType::channel).contains(QStringLiteral("104")));
+  page.skip(false);
+  EXPECT_EQ(pinPrompts, 2) << "the channel's PIN is asked each time";
+  pinAnswer();
   page.skip(false);
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
-  EXPECT_EQ(pinPrompts, 1);
+  EXPECT_EQ(pinPrompts, 2);
 
   page.leaveFullWindow();
   EXPECT_FALSE(page.fullWindow());
@@ -249,7 +262,7 @@ TEST_F(ChannelsScreenTest, EveryPathToAnAdultChannelAsksForThePin) {
   load();
   open();
   // From "all": the channel's own category is adult.
-  page.chooseChannel(rowOf(QStringLiteral("104")));
+  page.chooseChannel(QStringLiteral("104"));
   EXPECT_EQ(pinPrompts, 1);
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("101")) << "nothing plays before the PIN";
   pinAnswer();
@@ -257,16 +270,16 @@ TEST_F(ChannelsScreenTest, EveryPathToAnAdultChannelAsksForThePin) {
   EXPECT_TRUE(env.storage().getWatchedContents(ContentsType::channel).isEmpty());
 
   // Opening the adult category asks; inside it the user already passed the prompt.
-  page.chooseCategory(categoryRow(QStringLiteral("9")));
+  page.chooseCategory(QStringLiteral("9"));
   EXPECT_EQ(pinPrompts, 2);
   EXPECT_EQ(page.selectedCategoryIndex(), 1) << "still on all until the PIN";
   pinAnswer();
   EXPECT_EQ(page.selectedCategoryIndex(), categoryRow(QStringLiteral("9")));
   EXPECT_EQ(channelIds(), QStringList{"104"});
-  page.chooseChannel(0);  // no prompt inside the adult category
+  page.chooseChannel(QStringLiteral("104"));  // no prompt inside the adult category
   EXPECT_EQ(pinPrompts, 2);
   EXPECT_EQ(page.selectedChannelIndex(), 0);
-  page.chooseChannel(0);  // the row now playing: full window
+  page.chooseChannel(QStringLiteral("104"));  // the row now playing: full window
   EXPECT_EQ(pinPrompts, 2);
   EXPECT_TRUE(page.fullWindow());
   EXPECT_TRUE(env.storage().getWatchedContents(ContentsType::channel).isEmpty())
@@ -288,12 +301,10 @@ TEST_F(ChannelsScreenTest, AutoPlayOffKeepsThePreviewBlackUntilTheUserChooses) {
   load();
   open();
   EXPECT_FALSE(page.playEnabled());
-  EXPECT_FALSE(globals().channelPlayEnabled);
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("101"));
   // Choosing the row that is selected starts playback; it does not go full window.
-  page.chooseChannel(0);
+  page.chooseChannel(QStringLiteral("101"));
   EXPECT_TRUE(page.playEnabled());
-  EXPECT_TRUE(globals().channelPlayEnabled);
   EXPECT_FALSE(page.fullWindow());
 }
 
@@ -350,17 +361,125 @@ TEST_F(ChannelsScreenTest, SortsFilterLockedCategoriesAndEmptyLists) {
     QStringList categories;
     for (const auto& cat : casePage.categories()->rows()) categories << cat->id;
     EXPECT_EQ(categories, c.categories);
-    casePage.chooseCategory(int(categories.indexOf(QString::fromUtf8(c.category))));
+    casePage.chooseCategory(QString::fromUtf8(c.category));
     QStringList listed;
     for (const auto& ch : casePage.channels()->rows()) listed << ch->id;
     EXPECT_EQ(listed, c.channels);
   }
 }
 
+// The category filter narrows the rows; it never opens a category. Typed down to the adult row, the
+// channel column keeps what it listed and nothing adult plays or opens without the prompt; a
+// category opened through the prompt stays open while the page lives.
+TEST_F(ChannelsScreenTest, TheCategoryFilterNeverOpensTheAdultCategory) {
+  load();
+  open();
+  ASSERT_EQ(page.currentChannelId(), QStringLiteral("101"));
+  ContentBloc* bloc = app.contentBloc();
+  auto filterBy = [&](const QString& text) {
+    bloc->searchTitle(text);
+    return testutil::waitUntil([&] { return bloc->state().secondSearchTitle() == text; });
+  };
+  ASSERT_TRUE(filterBy(QStringLiteral("xxx")));
+  EXPECT_EQ(categoryIds(), QStringList{"9"});
+  EXPECT_EQ(page.shownCategory().value<CategoryRef>().id(), QStringLiteral("all"));
+  EXPECT_EQ(page.selectedCategoryIndex(), -1) << "the shown row is not selected";
+  EXPECT_EQ(channelIds().size(), 6) << "the channel column still lists all";
+  EXPECT_EQ(pinPrompts, 0);
+  // The row marked as playing is the channel playing.
+  EXPECT_EQ(page.selectedChannelIndex(), rowOf(QStringLiteral("101")));
+
+  // An adult channel listed in "all" asks before it plays.
+  page.chooseChannel(QStringLiteral("104"));
+  EXPECT_EQ(pinPrompts, 1);
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("101"));
+
+  // The adult row asks; once opened it stays open for the page's life, filter or not.
+  page.chooseCategory(QStringLiteral("9"));
+  EXPECT_EQ(pinPrompts, 2);
+  EXPECT_EQ(channelIds().size(), 6) << "nothing opens before the PIN";
+  pinAnswer();
+  EXPECT_EQ(channelIds(), QStringList{"104"});
+  ASSERT_TRUE(filterBy(QStringLiteral("new")));
+  EXPECT_EQ(channelIds(), QStringList{"104"}) << "the filter hides the row, not the choice";
+  page.chooseChannel(QStringLiteral("104"));
+  EXPECT_EQ(pinPrompts, 2);
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("104"));
+  ASSERT_TRUE(filterBy(QString()));
+  page.chooseCategory(QStringLiteral("all"));
+  page.chooseCategory(QStringLiteral("9"));
+  EXPECT_EQ(pinPrompts, 2);
+  EXPECT_EQ(channelIds(), QStringList{"104"});
+
+  // A new page starts locked again.
+  ChannelsScreenController second;
+  second.setApp(&app);
+  second.setPlaybackEnabled(false);
+  int secondPrompts = 0;
+  second.setPinPrompt([&](std::function<void()>) { ++secondPrompts; });
+  second.start();
+  EXPECT_NE(second.shownCategory().value<CategoryRef>().id(), QStringLiteral("9"));
+  second.chooseCategory(QStringLiteral("9"));
+  EXPECT_EQ(secondPrompts, 1);
+}
+
+// The row marked as playing is found by the playing channel's id in whatever the list shows now: in
+// another category, after its favourite mark is taken away, and as the start of next/previous.
+TEST_F(ChannelsScreenTest, ThePlayingRowIsTheChannelPlaying) {
+  load();
+  open();
+  page.chooseChannel(QStringLiteral("103"));
+  ASSERT_EQ(page.selectedChannelIndex(), rowOf(QStringLiteral("103")));
+  page.chooseCategory(QStringLiteral("2"));
+  EXPECT_EQ(channelIds(), QStringList({"102", "103"}));
+  EXPECT_EQ(page.selectedChannelIndex(), 1);
+  page.chooseCategory(QStringLiteral("1"));
+  EXPECT_EQ(page.selectedChannelIndex(), -1) << "no row of News plays";
+
+  // Favourites: 102 and 103 liked, 103 playing; taking its mark away marks no other row.
+  page.chooseCategory(QStringLiteral("all"));
+  page.chooseChannel(QStringLiteral("102"));
+  page.toggleFavorite();
+  page.chooseChannel(QStringLiteral("103"));
+  page.toggleFavorite();
+  page.chooseCategory(QStringLiteral("favorites"));
+  ASSERT_EQ(channelIds(), QStringList({"102", "103"}));
+  EXPECT_EQ(page.selectedChannelIndex(), 1);
+  page.toggleFavorite();
+  EXPECT_EQ(channelIds(), QStringList{"102"});
+  EXPECT_EQ(page.selectedChannelIndex(), -1);
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
+  // Previous from a channel that is no longer listed: nothing to step from.
+  page.skip(false);
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
+}
+
+// While the page stays open the guide lines move on when the programme on air ends, and the line
+// marked on air is the programme on air (not simply the first line).
+TEST_F(ChannelsScreenTest, GuideLinesMoveOnWhenTheProgrammeOnAirEnds) {
+  load();
+  pageNow = now + 1199;  // "ch101 1" (on air from now - 600 to now + 1200) ends in a second
+  open();
+  ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
+  auto line = [&](int row, int role) { return page.programs()->data(page.programs()->index(row), role); };
+  ASSERT_EQ(line(0, ProgramListModel::TitleRole).toString(), QStringLiteral("ch101 1"));
+  EXPECT_TRUE(line(0, ProgramListModel::OnAirRole).toBool());
+  EXPECT_FALSE(line(1, ProgramListModel::OnAirRole).toBool());
+
+  pageNow = now + 1201;
+  ASSERT_TRUE(testutil::waitUntil(
+      [&] { return line(0, ProgramListModel::TitleRole).toString() == QStringLiteral("ch101 2"); },
+      std::chrono::seconds(5)));
+  EXPECT_TRUE(line(0, ProgramListModel::OnAirRole).toBool());
+  EXPECT_EQ(page.programs()->rowCount(), 4);
+  EXPECT_EQ(decoded(page.currentChannel()->currentProgram), QStringLiteral("ch101 2"))
+      << "the control bar reads the channel's programme on air";
+}
+
 TEST_F(ChannelsScreenTest, FavouritesFollowTheButtonAndAnEmptyListKeepsTheCategories) {
   load();
   open();
-  page.chooseCategory(categoryRow(QStringLiteral("favorites")));
+  page.chooseCategory(QStringLiteral("favorites"));
   EXPECT_TRUE(channelIds().isEmpty());
   EXPECT_EQ(page.categories()->rowCount(), 7) << "the category column stays so the user can move on";
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("101")) << "the current channel keeps playing";
@@ -370,8 +489,9 @@ TEST_F(ChannelsScreenTest, FavouritesFollowTheButtonAndAnEmptyListKeepsTheCatego
   EXPECT_TRUE(page.currentChannelLiked());
   EXPECT_EQ(channelIds(), QStringList{"101"});
   EXPECT_EQ(env.storage().getFavoriteContents(ContentsType::channel), QStringList{"101"});
-  const QModelIndex favourites = page.categories()->index(categoryRow(QStringLiteral("favorites")));
-  EXPECT_EQ(page.categories()->data(favourites, CategoryListModel::CountRole).toInt(), 1);
+  // The row's count, as the row control asks for it.
+  RowRules rules;
+  EXPECT_EQ(rules.categoryCount(&app, QStringLiteral("favorites"), QStringLiteral("channel"), false), 1);
   page.toggleFavorite();
   EXPECT_FALSE(page.currentChannelLiked());
   EXPECT_TRUE(channelIds().isEmpty());
@@ -394,12 +514,19 @@ TEST_F(ChannelsScreenTest, DraggingReordersByIdAndTheNewOrderIsSaved) {
   EXPECT_EQ(categoryIds(), QStringList({"recent", "all", "favorites", "2", "1", "9"}));
   EXPECT_EQ(page.selectedCategoryIndex(), categoryRow(QStringLiteral("2"))) << "the dropped category is chosen";
 
-  // Dropping the adult category chooses it through the PIN like a click.
+  // Dropping the adult category onto the selected row chooses it through the PIN like a click; until
+  // then (and after a cancelled prompt) the list keeps showing Sports, though its row moved.
   page.startDrag(categoryRow(QStringLiteral("9")));
   page.dropOn(categoryRow(QStringLiteral("2")));
   EXPECT_EQ(env.storage().getStringData(QStringLiteral("category-order-channel")),
             QStringLiteral("recent,all,favorites,9,2,1,3"));
   EXPECT_EQ(pinPrompts, 1);
+  EXPECT_EQ(page.shownCategory().value<CategoryRef>().id(), QStringLiteral("2"));
+  EXPECT_EQ(page.selectedCategoryIndex(), categoryRow(QStringLiteral("2")));
+  EXPECT_EQ(channelIds(), QStringList({"102", "103"}));
+  pinAnswer();
+  EXPECT_EQ(page.shownCategory().value<CategoryRef>().id(), QStringLiteral("9"));
+  EXPECT_EQ(channelIds(), QStringList{"104"});
 
   // A category added later makes the saved order void until the next drag.
   panel.setList(QString::fromLatin1(PanelTestServer::kLiveCategories),
@@ -466,7 +593,7 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
       fastGuide = choices.last();
     }
     for (const QString& id : choices) {
-      page.chooseChannel(rowOf(id));
+      page.chooseChannel(id);
       EXPECT_FALSE(page.guideLoaded()) << "a new channel shows no guide until its own arrives";
     }
     const QString last = page.currentChannelId();
@@ -493,11 +620,11 @@ TEST_F(ChannelsScreenTest, ThePlayerOpensEachAddressOnceAndPausesUnderTheCatchUp
   QSignalSpy opened(player, &MediaPlayer::mediasChanged);
   ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
   page.toggleFavorite();
-  page.chooseCategory(categoryRow(QStringLiteral("favorites")));
+  page.chooseCategory(QStringLiteral("favorites"));
   EXPECT_EQ(opened.size(), 0) << "rebuilds open nothing";
 
-  page.chooseCategory(categoryRow(QStringLiteral("all")));
-  page.chooseChannel(rowOf(QStringLiteral("102")));
+  page.chooseCategory(QStringLiteral("all"));
+  page.chooseChannel(QStringLiteral("102"));
   EXPECT_EQ(opened.size(), 1);
   EXPECT_EQ(player->medias().first().url, page.playUrl());
   page.retry();
@@ -552,7 +679,7 @@ TEST_F(ChannelsScreenTest, AnM3uPlaylistReadsItsXmltvGuideAndAsksNoPanel) {
   EXPECT_EQ(page.programs()->rowCount(), 4);
 
   // A channel the guide does not cover shows no guide lines.
-  page.chooseChannel(rowOf(page.channels()->rows().last()->id));
+  page.chooseChannel(page.channels()->rows().last()->id);
   EXPECT_EQ(page.currentChannelName(), QStringLiteral("Two"));
   EXPECT_EQ(page.programs()->rowCount(), 0);
   EXPECT_EQ(panel.requestsTo(QStringLiteral(".*player_api.php")).size(), 0);

@@ -169,33 +169,37 @@ TEST_F(ContentScreenTest, OpensOnAllSortedByAddedWhileTheButtonSaysByNumber) {
   EXPECT_EQ(c->currentIndex(), 1) << "the current item keeps its identity, not its place";
 }
 
-TEST_F(ContentScreenTest, FilterKeepsMatchingCategoriesAndThePosition) {
-  feed(movieCategories({{"1", "Sports"}, {"2", "Drama"}, {"3", "eSports Live"}}),
-       {movie("a", "A", "1"), movie("b", "B", "2"), movie("c", "C", "3")});
+// The filter narrows the category rows; the grid keeps listing the category the user chose (by id),
+// whose row may be hidden meanwhile. A filter that leaves only an adult row never opens it.
+TEST_F(ContentScreenTest, FilterNarrowsTheRowsAndKeepsTheChosenCategory) {
+  feed(movieCategories({{"1", "Sports"}, {"2", "Drama"}, {"3", "eSports Live"}, {"4", "XXX Sports"}}),
+       {movie("a", "A", "1"), movie("b", "B", "2"), movie("c", "C", "3"), movie("d", "D", "4")});
   struct Case {
     const char* filter;
     QStringList categories;
-    QStringList items;
-    // The summary describes an item the grid shows: the first one once "A" is gone.
-    const char* summary;
+    int selectedRow;  // the chosen category's row among those shown; -1 when hidden
   };
   const Case cases[] = {
-      // Position 1 stays selected: the second match.
-      {"spo", {"1", "3"}, {"c"}, "C"},
-      {"SPORTS live", {"3"}, {"c"}, "C"},
+      {"spo", {"1", "3", "4"}, 0},
+      {"SPORTS live", {"3"}, -1},
       // Pseudo-categories match by name too.
-      {"fav", {"favorites"}, {}, ""},
-      {"zzz", {}, {}, ""},
+      {"fav", {"favorites"}, -1},
+      {"xxx", {"4"}, -1},
+      {"zzz", {}, -1},
   };
   for (const Case& c : cases) {
     auto page = makeController();
-    page->selectCategory(1);
+    QSignalSpy prompts(m_app.dialogs(), &DialogHost::opened);
+    page->chooseCategory(QStringLiteral("1"));
     ASSERT_EQ(page->title(), QStringLiteral("A"));
     m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCHED).withSecondSearchTitle(c.filter));
     EXPECT_EQ(idsOf(*page->categories()), c.categories) << c.filter;
-    EXPECT_EQ(idsOf(page->contents()->items()), c.items) << c.filter;
-    EXPECT_EQ(page->title(), QString::fromUtf8(c.summary)) << c.filter;
+    EXPECT_EQ(page->selectedCategoryIndex(), c.selectedRow) << c.filter;
+    EXPECT_EQ(idsOf(page->contents()->items()), QStringList{"a"}) << c.filter;
+    EXPECT_EQ(page->title(), QStringLiteral("A")) << c.filter;
+    EXPECT_TRUE(prompts.isEmpty()) << c.filter;
     m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCH).withSecondSearchTitle(QString()));
+    EXPECT_EQ(page->selectedCategoryIndex(), rowOfCategory(*page, "1")) << c.filter;
   }
 }
 
@@ -219,7 +223,7 @@ TEST_F(ContentScreenTest, ContinueWatchingPutsTheLastResumedMovieFirst) {
   movies[1]->progress = 0.5;
   feed(movieCategories({{"10", "Action"}}), movies);
   auto c = makeController();
-  c->selectCategory(rowOfCategory(*c, "continue-watching"));
+  c->chooseCategory(QStringLiteral("continue-watching"));
   EXPECT_EQ(idsOf(c->contents()->items()), (QStringList{"m1", "m4"})) << "whatever the order, m1 first";
   c->setOrder(Order::ZToA);
   EXPECT_EQ(idsOf(c->contents()->items()), (QStringList{"m1", "m4"}));
@@ -276,7 +280,7 @@ TEST_F(ContentScreenTest, ParentalGateOnEveryPath) {
     QSignalSpy opened(m_app.dialogs(), &DialogHost::opened);
     const int categoryRow = rowOfCategory(*c, k.category);
     ASSERT_GE(categoryRow, 0) << k.category;
-    c->selectCategory(categoryRow);
+    c->chooseCategory(QString::fromUtf8(k.category));
     if (!opened.isEmpty()) {
       // The adult category row asked first; the right PIN chooses it.
       m_app.dialogs()->finish(opened.takeFirst().at(0).toInt(), DialogHost::Confirmed);
@@ -399,7 +403,7 @@ TEST_F(ContentScreenTest, ALateDetailsAnswerForAnEarlierItemIsDropped) {
   auto c = makeController();
   ASSERT_TRUE(m_panel.waitForRequests(1)) << "the first poster's details, held by the panel";
   // Another category before the answer: its first poster's details are asked for and arrive first.
-  c->selectCategory(rowOfCategory(*c, "30"));
+  c->chooseCategory(QStringLiteral("30"));
   ASSERT_TRUE(testutil::waitUntil([&] { return c->plot() == "Fresh"; }));
   QTest::qWait(1000);  // the held answer arrives meanwhile
   EXPECT_EQ(c->plot(), "Fresh");
@@ -455,7 +459,7 @@ TEST_F(ContentScreenTest, LargeCatalogueSortsOnAWorkerAndTheLatestOrderWins) {
     });
     c->setOrder(Order::AToZ);
     c->setOrder(Order::ByRating);
-    c->selectCategory(4);  // category "1"
+    c->chooseCategory(QStringLiteral("1"));
     c->setOrder(Order::ZToA);
     ASSERT_TRUE(testutil::waitUntil([&] { return !c->sorting(); }));
     QTest::qWait(20);  // an overtaken sort that finishes late must not be applied either
@@ -473,13 +477,13 @@ TEST_F(ContentScreenTest, SwitchingToSeriesStartsOverOnTheSeriesLists) {
   feedDefault();
   m_bloc.feed(m_bloc.state().withSeriesCategories(seriesCategories).withSeries(series));
   auto c = makeController();
-  c->selectCategory(3);
+  c->chooseCategory(QStringLiteral("10"));
   c->setContentsType(QStringLiteral("series"));
   EXPECT_EQ(idsOf(*c->categories()), (QStringList{"recent", "all", "favorites", "s"}));
   EXPECT_EQ(c->selectedCategoryIndex(), 1);
   EXPECT_EQ(idsOf(c->contents()->items()), (QStringList{"s2", "s1"}));
   EXPECT_EQ(c->title(), "Other");
-  c->selectCategory(0);
+  c->chooseCategory(QStringLiteral("recent"));
   EXPECT_EQ(idsOf(c->contents()->items()), QStringList{"s1"}) << "recent: the watched series";
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BrowseFixture.h"
+#include "repositories/StorageRepository.h"
 #include "support/BusyCores.h"
 #include "views/HomeScreenController.h"
 #include "views/latest/LatestScreenController.h"
@@ -169,6 +170,17 @@ TEST_F(LatestScreenControllerTest, OpeningNeedsAListedCategoryThePinForAdultOnes
   EXPECT_TRUE(latest.keysEnabled()) << "closing the page gives the keys back";
   latest.open(Row::SeriesRow, 0);
   EXPECT_EQ(app->navigator()->currentPage(), QStringLiteral("contents/SeriesDetailScreen"));
+}
+
+// The home rows leave out the items of the categories the parental lock hides: they are not shown,
+// previewed or opened from there.
+TEST_F(LatestScreenControllerTest, ItemsOfHiddenCategoriesStayOutOfTheRows) {
+  ASSERT_TRUE(env.storage().saveListData(StorageRepository::lockedKey(ContentsType::movie), {"11"}));
+  ASSERT_TRUE(env.storage().saveListData(StorageRepository::lockedKey(ContentsType::series), {"20"}));
+  loadCatalogue(3);
+  EXPECT_EQ(titles(latest.movies()), (QStringList{"Orphan", "Movie 3", "Movie 2", "Movie 1"}));
+  EXPECT_EQ(latest.series()->count(), 0);
+  EXPECT_EQ(latest.previewTitle(), QStringLiteral("Orphan"));
 }
 
 // Orders and catalogues change faster than the worker picks: after the last change settles, the

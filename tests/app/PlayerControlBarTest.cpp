@@ -308,9 +308,54 @@ TEST_F(ControlBarTest, SidePanelChoicesAndLeavingResetTheRate) {
   EXPECT_EQ(aspects.first().first().toBool(), true);
 
   QSignalSpy back(&bar, &PlayerControlBarController::backRequested);
-  bar.goBackAction();
+  QSignalSpy opened(app->dialogs(), &DialogHost::opened);
+  bar.goBack();  // a movie asks first
+  ASSERT_EQ(opened.size(), 1);
+  app->dialogs()->finish(opened.first().first().toInt(), DialogHost::Confirmed);
   EXPECT_DOUBLE_EQ(player.rate(), 1.0);
   EXPECT_EQ(back.size(), 1);
+}
+
+// The live page shows one bar over one player, in the preview and in the full window. A full-window
+// session left another way than by the bar's back (Escape on the page) must not hand its 4:3 shape
+// and double speed to the next one, and the bar's speed and play/pause are the player's.
+TEST_F(ControlBarTest, EachFullWindowSessionStartsAnewAndTheBarReadsThePlayer) {
+  MediaPlayer player(headless());
+  bar.setPlayer(&player);
+  showChannel();
+  bar.setHideControls(true);  // the preview
+  bar.start();
+  QSignalSpy aspects(&bar, &PlayerControlBarController::aspectSelected);
+  for (int session = 0; session < 2; ++session) {
+    SCOPED_TRACE(session);
+    bar.setHideControls(false);  // full window
+    EXPECT_EQ(bar.aspect(), 0);
+    EXPECT_DOUBLE_EQ(bar.playSpeed(), 1.0);
+    EXPECT_DOUBLE_EQ(player.rate(), 1.0);
+    aspects.clear();
+    bar.chooseAspect(1);
+    bar.choosePlaySpeed(2.0);
+    ASSERT_EQ(aspects.size(), 1) << "the choice is taken again in a new session";
+    EXPECT_TRUE(aspects.takeFirst().first().toBool());
+    EXPECT_DOUBLE_EQ(player.rate(), 2.0);
+    EXPECT_DOUBLE_EQ(bar.playSpeed(), 2.0);
+    bar.setHideControls(true);  // left by the page, not by the bar
+    ASSERT_EQ(aspects.size(), 1) << "the picture goes back to its own shape";
+    EXPECT_FALSE(aspects.takeFirst().first().toBool());
+    EXPECT_DOUBLE_EQ(player.rate(), 1.0);
+  }
+
+  // Someone else pauses the player (a minimised window, the page covered): the bar shows it, and
+  // Space plays again rather than pausing once more.
+  player.setRate(1.5);
+  EXPECT_DOUBLE_EQ(bar.playSpeed(), 1.5);
+  player.play();
+  EXPECT_FALSE(bar.paused());
+  player.pause();
+  EXPECT_TRUE(bar.paused());
+  bar.playOrPause();
+  EXPECT_FALSE(bar.paused());
+  EXPECT_FALSE(player.paused());
 }
 
 TEST_F(ControlBarTest, VolumeKeysStopAtTheirBounds) {
@@ -365,7 +410,7 @@ TEST_F(ControlBarTest, PictureModeResizesTheWindowAndLeavingWithFourThreeRestore
   PlayerControlBarController otherBar;
   otherBar.setWindow(&other);
   otherBar.chooseAspect(1);
-  otherBar.goBackAction();
+  otherBar.goBack();
   EXPECT_EQ(other.size(), QSize(1300, 800));
 }
 

@@ -267,9 +267,9 @@ TEST_F(ReplyScreenTest, OnlyTheLastChosenChannelsGuideIsShown) {
   auto c = open();
   ASSERT_TRUE(waitLoaded(*c));
   m_panel.holdUntilReleased(QStringLiteral(".*player_api.php"), 1);
-  c->selectChannel(1);  // News Two: its answer is held
+  c->chooseChannel(1);  // News Two: its answer is held
   ASSERT_TRUE(testutil::waitUntil([&] { return guideRequests("102") == 1; }));
-  c->selectChannel(0);  // back to News One, answered at once
+  c->chooseChannel(0);  // back to News One, answered at once
   ASSERT_TRUE(testutil::waitUntil([&] { return guideRequests("101") == 2 && !c->loading(); }));
   EXPECT_EQ(ids(c->allPrograms()), (QStringList{"a", "c", "d", "e"}));
   QSignalSpy loaded(c.get(), &ReplyScreenController::programsLoaded);
@@ -345,12 +345,12 @@ TEST_F(ReplyScreenTest, AdultChannelsAskForThePinOnEveryPathToPlaying) {
 
   // Choosing the adult category by click asks first; inside it, its channels then need no PIN.
   auto again = open();
-  again->selectCategory(0);
+  again->chooseCategory(0);
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(m_app.dialogs()->topKind(), QStringLiteral("AlertDialog"));
   answerPrompt(opened, DialogHost::Confirmed);
   EXPECT_TRUE(again->categoryHighlighted());
-  again->selectChannel(0);
+  again->chooseChannel(0);
   EXPECT_TRUE(opened.isEmpty());
   ASSERT_TRUE(waitLoaded(*again));
   again->chooseProgram(0);
@@ -359,10 +359,10 @@ TEST_F(ReplyScreenTest, AdultChannelsAskForThePinOnEveryPathToPlaying) {
   EXPECT_FALSE(again->categoryHighlighted());
 }
 
-// The shared category and channel rows ask for the PIN themselves before their action. Their PIN
-// counts for playing; where a row asked nothing (a channel of the adult category the page showed
-// first, without a click) playing still asks.
-TEST_F(ReplyScreenTest, ThePinTakenByTheSharedRowsCountsOnlyWhereTheyAskedForIt) {
+// The PIN a choice took counts for playing: an adult channel chosen in the adult category the page
+// showed first (without a click) asks once, on the choice; a category opened through the prompt
+// lets its channels and recordings open without asking again.
+TEST_F(ReplyScreenTest, ThePinTakenByAChoiceCountsForPlaying) {
   ASSERT_TRUE(m_env.storage().saveListData(StorageRepository::lockedKey(ContentsType::channel), {"1", "4"}));
   QSignalSpy opened(m_app.dialogs(), &DialogHost::opened);
   QSignalSpy pushed(m_app.navigator(), &Navigator::pushRequested);
@@ -370,27 +370,29 @@ TEST_F(ReplyScreenTest, ThePinTakenByTheSharedRowsCountsOnlyWhereTheyAskedForIt)
     auto c = open();
     ASSERT_EQ(idsOf(c->categories()->items()), QStringList{"3"});
     ASSERT_TRUE(waitLoaded(*c));
-    c->openChannel(0);
+    c->chooseChannel(0);
+    ASSERT_TRUE(testutil::waitUntil([&] { return opened.size() == 1; })) << "the adult channel asks first";
+    answerPrompt(opened, DialogHost::Confirmed);
     ASSERT_TRUE(waitLoaded(*c));
     EXPECT_EQ(c->channelName(), QStringLiteral("Late"));
     EXPECT_FALSE(c->categoryHighlighted());
     c->chooseProgram(0);
-    ASSERT_TRUE(testutil::waitUntil([&] { return opened.size() == 1; }));
-    answerPrompt(opened, DialogHost::Dismissed);
-    QTest::qWait(100);
-    EXPECT_TRUE(pushed.isEmpty()) << "the row in the first-shown adult category asked for nothing";
+    ASSERT_TRUE(testutil::waitUntil([&] { return pushed.size() == 1; }));
+    EXPECT_TRUE(opened.isEmpty()) << "the channel's PIN counts for its recordings";
   }
   {
     auto c = open();
     ASSERT_TRUE(waitLoaded(*c));
-    c->openCategory(0);
+    c->chooseCategory(0);
+    ASSERT_TRUE(testutil::waitUntil([&] { return opened.size() == 1; })) << "the adult category asks first";
+    answerPrompt(opened, DialogHost::Confirmed);
     EXPECT_TRUE(c->categoryHighlighted());
     ASSERT_TRUE(waitLoaded(*c));
-    c->openChannel(0);
+    c->chooseChannel(0);
     ASSERT_TRUE(waitLoaded(*c));
     c->chooseProgram(0);
-    ASSERT_TRUE(testutil::waitUntil([&] { return pushed.size() == 1; }));
-    EXPECT_TRUE(opened.isEmpty()) << "the category row took the PIN";
+    ASSERT_TRUE(testutil::waitUntil([&] { return pushed.size() == 2; }));
+    EXPECT_TRUE(opened.isEmpty()) << "the category's PIN counts for its channels and recordings";
   }
 }
 

@@ -97,30 +97,6 @@ TEST(RowRulesTest, CategoryCountsFollowTheRowAndThePageKind) {
   }
 }
 
-TEST(RowRulesTest, ChannelRowsAskForThePinOutsideTheAdultCategoryOnly) {
-  const QList<CategoryPtr> categories{CategoryModel::make("all", "ALL"), CategoryModel::make("1", "News"),
-                                      CategoryModel::make("2", "XXX Night")};
-  const CategoryPtr all = categories[0], news = categories[1], adult = categories[2];
-  struct Case {
-    const char* what;
-    CategoryPtr shown;
-    ChannelPtr channel;
-    bool pin;
-  };
-  const Case cases[] = {
-      {"plain channel in all", all, channel("a", "World News", "1"), false},
-      {"adult category's channel from all", all, channel("b", "Late Movie", "2"), true},
-      {"adult category's channel inside it", adult, channel("b", "Late Movie", "2"), false},
-      {"adult name in a plain category", news, channel("c", "adult swim", "1"), true},
-      {"adult name without a category", nullptr, channel("d", "PORN 24", "missing"), true},
-      {"plain name without a category", all, channel("e", "Weather", "missing"), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(rows::channelNeedsPin(categories, c.shown.get(), *c.channel), c.pin);
-  }
-}
-
 TEST(RowRulesTest, GuideLineInTheUsersTimeFormatWithTheDecodedTitle) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
@@ -208,43 +184,33 @@ TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
   EXPECT_TRUE(waitUntil([&] { return row->property("count").toInt() == 1; }));
 }
 
-TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionAfterThePinWhenItNeedsOne) {
+// A channel row runs its action on Enter and on a click, and asks nothing itself: the page behind
+// it holds the parental gate (which categories were opened through the PIN), so a row of an adult
+// channel must not open a prompt of its own beside the page's.
+TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionOnEnterAndClickAndLeavesThePinToThePage) {
   QmlHost host;
   MyApp* app = host.app();
   loadCatalogue(app);
   host.engine().globalObject().setProperty(QStringLiteral("__actions"), 0);
   const QJSValue action = host.engine().evaluate(QStringLiteral("(() => { __actions = __actions + 1 })"));
   auto actions = [&] { return host.engine().globalObject().property(QStringLiteral("__actions")).toInt(); };
-
-  struct Case {
-    QString shownCategory;
-    QString channel;
-    bool pin;
-  };
-  const QList<Case> cases{{QStringLiteral("ALL"), QStringLiteral("World News"), false},
-                          {QStringLiteral("ALL"), QStringLiteral("Late Movie"), true},
-                          {QStringLiteral("XXX Night"), QStringLiteral("Late Movie"), false},
-                          {QStringLiteral("News"), QStringLiteral("Adult Swim Rerun"), true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE((c.shownCategory + QStringLiteral(" / ") + c.channel).toStdString());
+  for (const QString& name : {QStringLiteral("World News"), QStringLiteral("Late Movie")}) {
+    SCOPED_TRACE(name.toStdString());
     QQuickItem* row =
         host.create(QStringLiteral("views/widgets/ChannelItem"),
                     {{QStringLiteral("number"), 1},
-                     {QStringLiteral("channel"), QVariant::fromValue(ChannelRef{channelNamed(app, c.channel)})},
-                     {QStringLiteral("category"), QVariant::fromValue(CategoryRef{category(app, c.shownCategory)})},
+                     {QStringLiteral("channel"), QVariant::fromValue(ChannelRef{channelNamed(app, name)})},
                      {QStringLiteral("action"), QVariant::fromValue(action)}});
     ASSERT_NE(row, nullptr);
+    row->setSize(QSizeF(360, 50));
     const int before = actions();
     const int dialogsBefore = app->dialogs()->openCount();
     row->forceActiveFocus();
-    QTest::keyClick(&host.window(), Qt::Key_Return);  // Enter acts like a click
-    if (c.pin) {
-      EXPECT_EQ(actions(), before) << "nothing plays before the PIN";
-      EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore + 1) << "the PIN prompt opens";
-    } else {
-      EXPECT_EQ(actions(), before + 1);
-      EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore);
-    }
+    QTest::keyClick(&host.window(), Qt::Key_Return);
+    EXPECT_EQ(actions(), before + 1);
+    QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(row));
+    EXPECT_EQ(actions(), before + 2);
+    EXPECT_EQ(app->dialogs()->openCount(), dialogsBefore);
   }
 }
 
@@ -314,32 +280,31 @@ TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
   EXPECT_TRUE(waitUntil([&] { return selected() == rowIndexOf(QStringLiteral("Drama")); }));
   EXPECT_EQ(opened.size(), 0);
 
-  // The adult one waits for the PIN, then is chosen.
-  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("XXX Late"))));
-  ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; }));
-  EXPECT_EQ(selected(), rowIndexOf(QStringLiteral("Drama"))) << "nothing is chosen before the PIN";
-  app->dialogs()->finish(opened.takeFirst().at(0).toInt(), DialogHost::Confirmed);
-  EXPECT_TRUE(waitUntil([&] { return selected() == rowIndexOf(QStringLiteral("XXX Late")); }));
-
-  // By keys: back to Drama, then up onto the adult row and Enter: one prompt, not one from the row
-  // control and another from the page.
+  // By keys: from Drama onto the adult row and Enter: one prompt (the page's, not one from the row
+  // control and another from the page), and nothing is chosen before the PIN.
   const int drama = rowIndexOf(QStringLiteral("Drama"));
   const int adult = rowIndexOf(QStringLiteral("XXX Late"));
   ASSERT_GE(drama, 0);
   ASSERT_GE(adult, 0);
-  QMetaObject::invokeMethod(controller, "selectCategory", Q_ARG(int, drama));
-  ASSERT_EQ(selected(), drama);
   QQuickItem* list = QmlHost::find(page, QStringLiteral("categoryList"));
   ASSERT_NE(list, nullptr);
   list->forceActiveFocus();
   const Qt::Key toward = adult < drama ? Qt::Key_Up : Qt::Key_Down;
   for (int i = 0; i < std::abs(adult - drama); ++i) QTest::keyClick(&host.window(), toward);
-  const int before = opened.size();
   QTest::keyClick(&host.window(), Qt::Key_Return);
-  EXPECT_TRUE(waitUntil([&] { return opened.size() == before + 1; }));
+  EXPECT_TRUE(waitUntil([&] { return opened.size() == 1; }));
   QTest::qWait(50);
-  EXPECT_EQ(opened.size(), before + 1) << "one PIN prompt";
-  EXPECT_EQ(selected(), drama);
+  EXPECT_EQ(opened.size(), 1) << "one PIN prompt";
+  EXPECT_EQ(selected(), drama) << "nothing is chosen before the PIN";
+  app->dialogs()->finish(opened.takeFirst().at(0).toInt(), DialogHost::Confirmed);
+  EXPECT_TRUE(waitUntil([&] { return selected() == adult; }));
+
+  // Opened through the prompt, it stays open while the page lives: a click chooses it at once.
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("Drama"))));
+  EXPECT_TRUE(waitUntil([&] { return selected() == drama; }));
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("XXX Late"))));
+  EXPECT_TRUE(waitUntil([&] { return selected() == adult; }));
+  EXPECT_TRUE(opened.isEmpty());
 
   // The filter is the shared search field: typing keeps the matching categories only.
   QQuickItem* filter = QmlHost::find(page, QStringLiteral("categoryFilter"));
@@ -348,6 +313,96 @@ TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
   for (const char c : {'d', 'r', 'a', 'm'}) QTest::keyClick(&host.window(), c);
   EXPECT_TRUE(waitUntil(
       [&] { return rowLabelled(QStringLiteral("Action")) == nullptr && rowLabelled(QStringLiteral("Drama")); }));
+}
+
+// An empty category or a filter that matches no category leaves the page usable: the filter and the
+// category column stay, and another category can be chosen at once.
+TEST_F(RowItemsQmlTest, MoviePageStaysUsableWithAnEmptyCategoryOrFilter) {
+  QmlHost host;
+  MyApp* app = host.app();
+  app->contentBloc()->loadContents(m_m3u.host(QStringLiteral("/films.m3u"), kMoviePlaylist));
+  ASSERT_TRUE(waitUntil([&] {
+    return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
+           app->contentBloc()->state().movies().size() == 4;
+  }));
+  host.window().resize(1280, 800);
+  QQuickItem* page = host.create(QStringLiteral("views/contents/ContentsScreen"),
+                                 {{QStringLiteral("contentsType"), QStringLiteral("movie")}});
+  ASSERT_NE(page, nullptr);
+  page->setSize(QSizeF(1280, 800));
+  QObject* controller = page->findChild<QObject*>(QStringLiteral("contentsController"));
+  ASSERT_NE(controller, nullptr);
+  auto rowLabelled = [&](const QString& label) -> QQuickItem* {
+    for (QQuickItem* row : QmlHost::findAll(page, QStringLiteral("contentCategoryRow")))
+      if (row->property("label").toString() == label && row->isVisible()) return row;
+    return nullptr;
+  };
+  auto gridCount = [&] {
+    auto* grid = controller->property("contents").value<QObject*>();
+    return grid ? grid->property("count").toInt() : -1;
+  };
+  QQuickItem* filter = QmlHost::find(page, QStringLiteral("categoryFilter"));
+  QQuickItem* list = QmlHost::find(page, QStringLiteral("categoryList"));
+  ASSERT_TRUE(filter && list);
+  ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("Favorite")) != nullptr; }));
+
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("Favorite"))));
+  ASSERT_TRUE(waitUntil([&] { return gridCount() == 0; }));
+  EXPECT_TRUE(filter->isVisible());
+  EXPECT_TRUE(list->isVisible());
+  QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("Action"))));
+  EXPECT_TRUE(waitUntil([&] { return gridCount() == 2; }));
+
+  filter->forceActiveFocus();
+  for (const char c : {'z', 'z', 'z'}) QTest::keyClick(&host.window(), c);
+  ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("Action")) == nullptr; }));
+  EXPECT_TRUE(filter->isVisible());
+  EXPECT_EQ(gridCount(), 2) << "the chosen category stays listed";
+  for (int i = 0; i < 3; ++i) QTest::keyClick(&host.window(), Qt::Key_Backspace);
+  EXPECT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("Drama")) != nullptr; }));
+}
+
+// The live page's categories are reordered as the movie page's are: by a long press and a drop on
+// another row, and by Ctrl+Up/Down on the focused row. The new order is saved; an adult category
+// moved into place is chosen through the PIN only.
+TEST_F(RowItemsQmlTest, LivePageReordersCategoriesByPointerAndByKeys) {
+  QmlHost host;
+  MyApp* app = host.app();
+  loadCatalogue(app);
+  host.window().resize(1280, 800);
+  QQuickItem* page = host.create(QStringLiteral("views/channels/ChannelsScreen"));
+  ASSERT_NE(page, nullptr);
+  page->setSize(QSizeF(1280, 800));
+  QQuickItem* list = QmlHost::find(page, QStringLiteral("categoryList"));
+  ASSERT_NE(list, nullptr);
+  auto rowLabelled = [&](const QString& label) -> QQuickItem* {
+    for (QQuickItem* row : QmlHost::findAll(list, QStringLiteral("categoryRow")))
+      if (row->property("label").toString() == label && row->isVisible()) return row;
+    return nullptr;
+  };
+  auto order = [&] { return m_env.storage().getListData(QStringLiteral("category-order-channel")); };
+  ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("XXX Night")) != nullptr; }));
+  const QString news = category(app, QStringLiteral("News"))->id;
+  const QString adult = category(app, QStringLiteral("XXX Night"))->id;
+
+  // Keys: News (the fourth row) down past XXX Night.
+  list->forceActiveFocus();
+  list->setProperty("currentIndex", 3);
+  QTest::keyClick(&host.window(), Qt::Key_Down, Qt::ControlModifier);
+  ASSERT_TRUE(waitUntil([&] { return order().mid(3) == QStringList({adult, news}); }));
+  EXPECT_EQ(app->dialogs()->openCount(), 0) << "News is plain: chosen at once";
+
+  // Pointer: a long press on XXX Night, released over News.
+  QQuickItem* from = rowLabelled(QStringLiteral("XXX Night"));
+  QQuickItem* to = rowLabelled(QStringLiteral("News"));
+  ASSERT_TRUE(from && to);
+  const QPoint start = QmlHost::centre(from), end = QmlHost::centre(to);
+  QTest::mousePress(&host.window(), Qt::LeftButton, {}, start);
+  QTest::qWait(700);  // the long press itself: half a second held
+  QTest::mouseMove(&host.window(), end);
+  QTest::mouseRelease(&host.window(), Qt::LeftButton, {}, end);
+  ASSERT_TRUE(waitUntil([&] { return order().mid(3) == QStringList({news, adult}); }));
+  EXPECT_TRUE(waitUntil([&] { return app->dialogs()->openCount() == 1; })) << "the adult category asks first";
 }
 
 // The channel list hands rows that leave the view to rows coming in: after scrolling, every row

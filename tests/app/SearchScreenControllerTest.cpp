@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BrowseFixture.h"
+#include "repositories/StorageRepository.h"
 #include "support/BusyCores.h"
 #include "views/HomeScreenController.h"
 #include "views/search/SearchScreenController.h"
@@ -218,6 +219,22 @@ TEST_F(SearchScreenControllerTest, AdultResultsAskForThePinFirst) {
   EXPECT_NE(home.bodyPage(), QStringLiteral("channels/ChannelsScreen"));
   answerLastDialog(DialogHost::Confirmed);
   EXPECT_EQ(home.bodyInputs().value(QStringLiteral("channelId")).toString(), QStringLiteral("102"));
+}
+
+// Items of the categories the parental lock hides are neither found nor opened, whatever their
+// title: the search leaves them out as the category lists do.
+TEST_F(SearchScreenControllerTest, ItemsOfHiddenCategoriesAreNotFound) {
+  ASSERT_TRUE(env.storage().saveListData(StorageRepository::lockedKey(ContentsType::movie), {"11"}));
+  ASSERT_TRUE(env.storage().saveListData(StorageRepository::lockedKey(ContentsType::channel), {"1"}));
+  ASSERT_TRUE(env.storage().saveListData(StorageRepository::lockedKey(ContentsType::series), {"20"}));
+  SearchScreenController page;
+  page.setApp(app.get());
+  page.setHome(&home);
+  page.setSearchText(QStringLiteral("n"));
+  ASSERT_TRUE(testutil::waitUntil([&] { return page.shownGeneration() == page.generation(); }));
+  EXPECT_EQ(titles(page.channels()), (QStringList{"Late Night"}));
+  EXPECT_EQ(titles(page.movies()), (QStringList{"Night Train", "Knights"}));
+  EXPECT_EQ(page.series()->count(), 0);
 }
 
 TEST_F(SearchScreenControllerTest, BackFromAPageOfItsOwnResetsTheLiveSelection) {

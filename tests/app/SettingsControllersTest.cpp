@@ -255,6 +255,7 @@ TEST_F(SettingsTest, ChoicePanelKeysAndOkStoreTheChoice) {
   const Row rows[] = {
       // 24-hour stored: Up, Enter, OK gives 12-hour.
       {SettingChoiceController::TimeFormat, "time-format", {up, enter}, "12-hour"},
+      // Down past the last row selects OK, and Space presses it.
       {SettingChoiceController::TimeFormat, "time-format", {down, down, down, space}, "24-hour"},
       {SettingChoiceController::Automatic, "content-update-period", {up, up, up, enter}, "0"},
       // The sort's rows stand at positions 3..5: Enter above them changes nothing.
@@ -262,7 +263,7 @@ TEST_F(SettingsTest, ChoicePanelKeysAndOkStoreTheChoice) {
       {SettingChoiceController::LiveSort, "sort-channel-type", {down, down, down, down, enter}, "a-z"},
       {SettingChoiceController::LiveSort,
        "sort-channel-type",
-       {down, down, down, down, down, down, down, enter},
+       {down, down, down, down, down, enter, down, down, enter},
        "z-a"},
       // The stream format's rows stand at 0..2: below them Enter changes nothing.
       {SettingChoiceController::StreamFormat, "stream-format", {down, down, enter, down, enter}, "2"},
@@ -294,6 +295,44 @@ TEST_F(SettingsTest, SavingTheLiveSortLeavesTheCatchUpMarkAlone) {
   EXPECT_EQ(core("sort-channel-type"), QStringLiteral("a-z"));
   EXPECT_EQ(storage().getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")), QStringLiteral("1"));
   EXPECT_TRUE(globals().showArchiveIcon);
+}
+
+// A keyboard user confirms or cancels every panel: Down past the last row (or Tab) selects OK, Left
+// and Right move between OK and CANCEL, Enter presses the one selected.
+TEST_F(SettingsTest, KeysReachOkAndCancel) {
+  storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+  struct Row {
+    const char* what;
+    QList<int> keys;
+    QString stored;
+    bool confirmed;
+  };
+  const Row rows[] = {
+      {"choose, Tab, Enter", {Qt::Key_Up, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}, "12-hour", true},
+      {"choose, down to OK, over to CANCEL", {Qt::Key_Up, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
+                                              Qt::Key_Return},
+       "24-hour", false},
+      {"CANCEL and back to OK", {Qt::Key_Up, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter},
+       "12-hour", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+    SettingChoiceController panel;
+    panel.setKind(SettingChoiceController::TimeFormat);
+    QString ended;
+    DialogHost::Actions actions;
+    actions.onConfirm = [&] { ended += QStringLiteral("ok"); };
+    actions.onDecline = [&] { ended += QStringLiteral("cancel"); };
+    const int dialog = m_app.dialogs()->open(QStringLiteral("AlertDialog"), {}, std::move(actions));
+    panel.setHost(m_app.dialogs());
+    panel.setDialogId(dialog);
+    panel.setApp(&m_app);
+    for (int key : row.keys) EXPECT_TRUE(panel.handleKey(key));
+    EXPECT_FALSE(m_app.dialogs()->isOpen(dialog)) << "the button pressed by keys closed the dialog";
+    EXPECT_EQ(core("time-format"), row.stored);
+    EXPECT_EQ(ended, row.confirmed ? QStringLiteral("ok") : QStringLiteral("cancel"));
+  }
 }
 
 TEST_F(SettingsTest, CancelStoresNothing) {
@@ -436,14 +475,13 @@ TEST_F(SettingsTest, ClearHistoryClearsOnlyTheCheckedKinds) {
   using C = SettingClearHistoryController;
   const Row rows[] = {
       {{}, {C::Live}, {"watched-channels"}},
-      {{Qt::Key_Down}, {}, {"watched-series", "watched-episods", "continue-watch-episods"}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, {}, {"watched-series", "watched-episods", "continue-watch-episods"}},
+      // Every row is reached by keys, the live one too.
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {}, {"watched-channels"}},
       {{Qt::Key_Space}, {}, {"watched-movies", "continue-watch-movies"}},
       {{Qt::Key_Return, Qt::Key_Return}, {}, {}},  // toggled twice: unchecked again
       {{Qt::Key_Left, Qt::Key_Up}, {}, {}},        // other keys do nothing
-      {{Qt::Key_Down, Qt::Key_Enter},
-       {C::Live},
-       {"watched-movies", "continue-watch-movies", "watched-series", "watched-episods", "continue-watch-episods",
-        "watched-channels"}},
+      {{Qt::Key_Down, Qt::Key_Enter}, {C::Live}, {"watched-movies", "continue-watch-movies", "watched-channels"}},
   };
   for (const Row& row : rows) {
     fill();
@@ -502,15 +540,20 @@ TEST_F(SettingsTest, HiddenCategoryPanelOffersRealCategoriesAndPublishesTheChang
   EXPECT_EQ(panel.selection(), 0);
   EXPECT_TRUE(panel.handleKey(Qt::Key_Space));
   EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
-  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));  // not past the last
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));  // past the last row: onto OK
+  EXPECT_EQ(panel.button(), SettingPanelController::OkButton);
+  EXPECT_EQ(panel.selection(), -1);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Up));  // back to the last row
   EXPECT_EQ(panel.selection(), 1);
+  EXPECT_EQ(panel.button(), SettingPanelController::NoButton);
   EXPECT_TRUE(panel.handleKey(Qt::Key_Return));
   EXPECT_EQ(marks.size(), 2) << "a toggle redraws its row";
   EXPECT_EQ(resets.size(), 0);
   EXPECT_TRUE(panel.model()->index(0).data(LockCategoryModel::CheckedRole).toBool());
 
   QSignalSpy published(content, &ContentBloc::stateChanged);
-  panel.ok();
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Return));  // OK by keys
   EXPECT_FALSE(m_app.dialogs()->isOpen(dialog));
   // Ids hidden earlier stay hidden even when this catalogue has no such category.
   const QStringList expected = QStringList{QStringLiteral("gone"), QStringLiteral("m2")} + movieIds;

@@ -169,16 +169,24 @@ TEST_F(PlayerRepositoryTest, WatchedListKeepsFirstViewingOrder) {
   EXPECT_EQ(m_storage.getWatchedContents(ContentsType::channel), QStringList({"5", "4", "3"}));
 }
 
-TEST_F(PlayerRepositoryTest, FavouriteToggles) {
+// The favourite list follows the wanted state: asking twice for the same state changes nothing (two
+// pages of one movie that each asked for "liked" must not leave it out of the list).
+TEST_F(PlayerRepositoryTest, FavouriteListFollowsTheWantedState) {
   store("favorite-movies", QStringLiteral("1,7,9"));
-  EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("7")));
-  EXPECT_EQ(stored("favorite-movies"), QStringLiteral("1,9"));
-  EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("7")));
-  EXPECT_EQ(stored("favorite-movies"), QStringLiteral("1,9,7"));
+  struct Step {
+    bool liked;
+    const char* expected;
+  };
+  for (const Step& step : {Step{false, "1,9"}, Step{false, "1,9"}, Step{true, "1,9,7"}, Step{true, "1,9,7"}}) {
+    EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("7"), step.liked));
+    EXPECT_EQ(stored("favorite-movies"), QString::fromUtf8(step.expected)) << step.liked;
+  }
 
-  EXPECT_TRUE(m_repo.liked(ContentsType::episod, QStringLiteral("77-1203")));
+  EXPECT_TRUE(m_repo.liked(ContentsType::episod, QStringLiteral("77-1203"), true));
   EXPECT_EQ(stored("favorite-episods"), QStringLiteral("77-1203"));
-  EXPECT_TRUE(m_repo.liked(ContentsType::episod, QStringLiteral("77-1203")));
+  EXPECT_TRUE(m_repo.liked(ContentsType::episod, QStringLiteral("77-1203"), true));
+  EXPECT_EQ(stored("favorite-episods"), QStringLiteral("77-1203"));
+  EXPECT_TRUE(m_repo.liked(ContentsType::episod, QStringLiteral("77-1203"), false));
   EXPECT_EQ(stored("favorite-episods"), QString());
   EXPECT_TRUE(m_storage.getFavoriteContents(ContentsType::episod).isEmpty());
 }
@@ -186,7 +194,7 @@ TEST_F(PlayerRepositoryTest, FavouriteToggles) {
 TEST_F(PlayerRepositoryTest, UnsupportedTypesChangeNothing) {
   for (ContentsType type : {ContentsType::program, ContentsType::none, ContentsType::m3u}) {
     EXPECT_FALSE(m_repo.watched(type, QStringLiteral("3"))) << contentsTypeName(type).toStdString();
-    EXPECT_FALSE(m_repo.liked(type, QStringLiteral("3"))) << contentsTypeName(type).toStdString();
+    EXPECT_FALSE(m_repo.liked(type, QStringLiteral("3"), true)) << contentsTypeName(type).toStdString();
   }
   for (const char* key : {"watched-movies", "watched-episods", "watched-series", "watched-channels", "favorite-movies",
                           "favorite-episods", "favorite-series", "favorite-channels"}) {
@@ -237,8 +245,8 @@ TEST_F(PlayerRepositoryTest, ListWritesTheStoreRefusesAnswerFalse) {
     std::function<bool()> write;
   } cases[] = {
       {"watched", [&] { return m_repo.watched(ContentsType::channel, QStringLiteral("3")); }},
-      {"liked", [&] { return m_repo.liked(ContentsType::movie, QStringLiteral("8")); }},
-      {"liked episode", [&] { return m_repo.liked(ContentsType::episod, QStringLiteral("77-1203")); }},
+      {"liked", [&] { return m_repo.liked(ContentsType::movie, QStringLiteral("8"), true); }},
+      {"liked episode", [&] { return m_repo.liked(ContentsType::episod, QStringLiteral("77-1203"), true); }},
       {"continue movie", [&] { return m_repo.saveToContinueWatching(ContentsType::movie, QStringLiteral("5"), 0.5); }},
       {"continue episode",
        [&] { return m_repo.saveToContinueWatching(ContentsType::episod, QStringLiteral("77:1"), 0.5); }},
@@ -251,7 +259,7 @@ TEST_F(PlayerRepositoryTest, ListWritesTheStoreRefusesAnswerFalse) {
   EXPECT_EQ(stored("favorite-movies"), QStringLiteral("7"));
   EXPECT_EQ(stored("continue-watch-movies"), QStringLiteral("12-0.20"));
   EXPECT_EQ(stored("watched-channels"), QString());
-  EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("8"))) << "an open store takes the write again";
+  EXPECT_TRUE(m_repo.liked(ContentsType::movie, QStringLiteral("8"), true)) << "an open store takes the write again";
 }
 
 TEST(PlayerRepositoryNoStore, ListOperationsFailWithoutAPlaylistStore) {
@@ -259,7 +267,7 @@ TEST(PlayerRepositoryNoStore, ListOperationsFailWithoutAPlaylistStore) {
   UtilRepository util(storage);
   PlayerRepository repo(util, storage);
   EXPECT_FALSE(repo.watched(ContentsType::movie, QStringLiteral("1")));
-  EXPECT_FALSE(repo.liked(ContentsType::movie, QStringLiteral("1")));
+  EXPECT_FALSE(repo.liked(ContentsType::movie, QStringLiteral("1"), true));
   EXPECT_FALSE(repo.saveToContinueWatching(ContentsType::movie, QStringLiteral("1"), 0.5));
   EXPECT_FALSE(repo.removeFromContinueWatching(QStringLiteral("1")));
   // Preferences still answer their defaults.

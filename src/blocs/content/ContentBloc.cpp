@@ -205,7 +205,9 @@ QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
 
 QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
   publish(state().withStatus(Status::LIKE));
-  m_player.liked(event.type, event.id);
+  // A list the store refused leaves the record as it was: the pages show what is kept, and the one
+  // that asked reads the record to tell the user.
+  if (!m_player.liked(event.type, event.id, event.liked)) co_return;
   // New lists holding the same records: the record changes in place.
   QList<ContentPtr> movies = state().movies();
   QList<ContentPtr> series = state().series();

@@ -298,7 +298,7 @@ void EpisodsBloc::onLikedEpisod(LikedEpisod event) {
     // The series' first favourite episode makes the series a favourite too (never the other way).
     m_content->liked(ContentsType::series, seriesId, true);
   }
-  m_player.liked(ContentsType::episod, event.key);
+  if (!m_player.liked(ContentsType::episod, event.key, event.liked)) return;  // refused: nothing changes
   QList<EpisodPtr> episods = state().episods();
   auto episod = findById(episods, episodId);
   if (!episod) return;  // not in the list: the step ends after LIKE

@@ -242,7 +242,7 @@ void MediaPlayer::issueLoad() {
   setString(mpvname::userAgent, agent);
   mpv_set_property_async(handle, 0, mpvname::httpHeaderFields, MPV_FORMAT_NODE, &fieldsNode);
   setFlag(mpvname::pause, !m_deferredPlay);
-  m_pause = !m_deferredPlay;
+  setPauseState(!m_deferredPlay);
 
   const QByteArray url = media.url.toUtf8();
   const char* command[] = {mpvname::cmdLoadFile, url.constData(), mpvname::replace, nullptr};
@@ -265,16 +265,22 @@ void MediaPlayer::play() {
   if (!m_core) return;
   // A completed item starts again from the beginning (mpv holds it paused on its last picture).
   if (m_completed) seek(0);
-  m_pause = false;
+  setPauseState(false);
   setFlag(mpvname::pause, false, mpvreply::resync);
   updateDerivedState();
 }
 
 void MediaPlayer::pause() {
   if (!m_core) return;
-  m_pause = true;
+  setPauseState(true);
   setFlag(mpvname::pause, true, mpvreply::resync);
   updateDerivedState();
+}
+
+void MediaPlayer::setPauseState(bool pause) {
+  if (pause == m_pause) return;
+  m_pause = pause;
+  notify([this, pause] { emit pausedChanged(pause); });
 }
 
 void MediaPlayer::playOrPause() {

@@ -31,6 +31,7 @@ class VideoView;
 class MediaPlayer : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+  Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
   Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
   Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
   Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
@@ -93,6 +94,8 @@ class MediaPlayer : public QObject {
   void dispose();
 
   bool playing() const { return m_playing; }
+  // Held by a pause (ours or mpv's own, as at the end of an item with keep-open); not a stall.
+  bool paused() const { return m_pause; }
   bool buffering() const { return m_buffering; }
   bool completed() const { return m_completed; }
   qint64 position() const { return m_position; }  // milliseconds
@@ -121,6 +124,7 @@ class MediaPlayer : public QObject {
 
  signals:
   void playingChanged(bool playing);
+  void pausedChanged(bool paused);
   void bufferingChanged(bool buffering);
   void completedChanged(bool completed);
   void positionChanged(qint64 positionMs);
@@ -152,6 +156,8 @@ class MediaPlayer : public QObject {
   void handleEndFile(const mpv_event& event);
   // Runs `notification` (an emit) now, or after the event in hand when an mpv event is handled.
   void notify(std::function<void()> notification);
+  // Records the pause flag and tells listeners when it changed.
+  void setPauseState(bool pause);
   void deliverNotifications();
 
   // Property observation (MediaPlayerProperties.cpp).

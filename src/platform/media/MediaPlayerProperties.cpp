@@ -77,7 +77,7 @@ void MediaPlayer::handleProperty(quint64 id, const void* data, int format) {
 
   switch (static_cast<Observed>(id)) {
     case kPause:
-      m_pause = flag();
+      setPauseState(flag());
       break;
     case kPausedForCache:
       m_pausedForCache = flag();

@@ -35,10 +35,6 @@ struct AppGlobals {
   qint64 panelTimeOffset = 0;  // seconds: panel clock minus panel wall-clock time
   bool isM3u = false;
   bool showArchiveIcon = true;
-
-  bool channelPlayEnabled = true;
-  int retryCount = 0;
-  int bufferingTicks = 0;
 };
 
 AppGlobals& globals();

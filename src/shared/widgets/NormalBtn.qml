@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Norvane
 
 // Pointer-operated button: a rounded face that turns gold while hovered, with an optional picture
-// before the text and an optional control after it. It never takes the keyboard focus.
+// before the text and an optional control after it. It never takes the keyboard focus itself: a
+// panel whose keys walk onto it sets `selected`, which shows it as a hover does.
 Item {
     id: root
 
@@ -28,6 +29,8 @@ Item {
     property font textStyle: AppFonts.titleMedium
     property color textColor: Theme.textPrimary
     readonly property bool hovered: pointer.containsMouse
+    property bool selected: false
+    readonly property bool lit: hovered || selected
 
     signal clicked()
 
@@ -43,7 +46,7 @@ Item {
         height: root.faceHeight
         radius: root.radius
         color: root.fillColor
-        gradientEnabled: root.hovered
+        gradientEnabled: root.lit
         borderColor: root.borderColor
         borderWidth: 1
     }
@@ -69,7 +72,7 @@ Item {
             visible: root.text.length > 0
             text: root.text
             font: root.textStyle
-            color: root.hovered ? "#1a1300" : root.textColor
+            color: root.lit ? "#1a1300" : root.textColor
             Layout.fillWidth: true
             Layout.fillHeight: true
         }

@@ -6,10 +6,8 @@
 
 // --- Categories --------------------------------------------------------------------------------
 
-void CategoryListModel::setRows(QList<CategoryPtr> rows, QHash<QString, int> counts, int selected) {
-  const bool sameRows = rows == m_rows;
-  m_counts = std::move(counts);
-  if (!sameRows) {
+void CategoryListModel::setRows(QList<CategoryPtr> rows, int selected) {
+  if (rows != m_rows) {
     const bool countChanges = rows.size() != m_rows.size();
     beginResetModel();
     m_rows = std::move(rows);
@@ -18,7 +16,6 @@ void CategoryListModel::setRows(QList<CategoryPtr> rows, QHash<QString, int> cou
     if (countChanges) emit countChanged();
     return;
   }
-  if (!m_rows.isEmpty()) emit dataChanged(index(0), index(int(m_rows.size()) - 1), {CountRole});
   setSelected(selected);
 }
 
@@ -54,8 +51,6 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case LabelRole:
       return label(*category);
-    case CountRole:
-      return m_counts.value(category->id);
     case SelectedRole:
       return index.row() == m_selected;
     case RefRole:
@@ -67,7 +62,7 @@ QVariant CategoryListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> CategoryListModel::roleNames() const {
   return {{IdRole, "categoryId"},   {TitleRole, "title"},       {LabelRole, "label"},
-          {CountRole, "itemCount"}, {SelectedRole, "selected"}, {RefRole, "categoryRef"}};
+          {SelectedRole, "selected"}, {RefRole, "categoryRef"}};
 }
 
 // --- Channels ----------------------------------------------------------------------------------
@@ -136,11 +131,12 @@ QHash<int, QByteArray> ChannelListModel::roleNames() const {
 
 // --- Programmes --------------------------------------------------------------------------------
 
-void ProgramListModel::setRows(QList<ProgramPtr> rows) {
-  if (rows == m_rows) return;
+void ProgramListModel::setRows(QList<ProgramPtr> rows, ProgramPtr onAir) {
+  if (rows == m_rows && onAir == m_onAir) return;
   const bool countChanges = rows.size() != m_rows.size();
   beginResetModel();
   m_rows = std::move(rows);
+  m_onAir = std::move(onAir);
   endResetModel();
   if (countChanges) emit countChanged();
 }
@@ -161,7 +157,7 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
     case TitleRole:
       return UtilRepository::decodeBase64(program.title);
     case OnAirRole:
-      return index.row() == 0;
+      return m_onAir && m_rows[index.row()] == m_onAir;
     case RefRole:
       return QVariant::fromValue(ProgramRef{m_rows[index.row()]});
     default:

@@ -22,12 +22,13 @@ class CategoryListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, TitleRole, LabelRole, CountRole, SelectedRole, RefRole };
+  // The rows count their channels themselves (RowRules.categoryCount), with the other pages' rows.
+  enum Role { IdRole = Qt::UserRole + 1, TitleRole, LabelRole, SelectedRole, RefRole };
 
   using QAbstractListModel::QAbstractListModel;
 
-  // Replaces the rows; `counts` gives the number of channels per row id.
-  void setRows(QList<CategoryPtr> rows, QHash<QString, int> counts, int selected);
+  // Replaces the rows (kept when they are the same) and the selected one.
+  void setRows(QList<CategoryPtr> rows, int selected);
   void setSelected(int row);
   const QList<CategoryPtr>& rows() const { return m_rows; }
   CategoryPtr at(int row) const { return row >= 0 && row < m_rows.size() ? m_rows[row] : nullptr; }
@@ -45,7 +46,6 @@ class CategoryListModel : public QAbstractListModel {
 
  private:
   QList<CategoryPtr> m_rows;
-  QHash<QString, int> m_counts;
   int m_selected = -1;
 };
 
@@ -101,7 +101,8 @@ class ProgramListModel : public QAbstractListModel {
 
   // `time` turns decimal epoch seconds into the user's time format.
   void setTimeFormatter(std::function<QString(const QString&)> time) { m_time = std::move(time); }
-  void setRows(QList<ProgramPtr> rows);
+  // The guide lines and the one on air among them (marked; none when null).
+  void setRows(QList<ProgramPtr> rows, ProgramPtr onAir = nullptr);
   const QList<ProgramPtr>& rows() const { return m_rows; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -113,5 +114,6 @@ class ProgramListModel : public QAbstractListModel {
 
  private:
   QList<ProgramPtr> m_rows;
+  ProgramPtr m_onAir;
   std::function<QString(const QString&)> m_time;
 };

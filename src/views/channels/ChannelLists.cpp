@@ -126,11 +126,35 @@ PassOutput dataPass(const PassInput& input) {
   PassOutput out;
   const QList<CategoryPtr> ordered = orderCategories(input.categories, input.savedOrder, &out.order);
   out.categories = visibleCategories(ordered, input.filter, input.locked);
-  out.categoryIndex = effectiveCategoryIndex(input.selectedCategory, out.categories.size(), !input.filter.isEmpty());
-  if (out.categoryIndex >= 0) {
-    out.channels =
-        channelsOf(*out.categories[out.categoryIndex], input.channels, input.sort, input.index, input.watched);
+  const QList<CategoryPtr> listable = visibleCategories(ordered, QString(), input.locked);
+  auto mayOpen = [&input](const CategoryPtr& category) {
+    return category && (!input.mayOpen || input.mayOpen(*category));
+  };
+  if (!input.selectedCategoryId.isEmpty()) {
+    for (const CategoryPtr& category : listable) {
+      if (category->id == input.selectedCategoryId && mayOpen(category)) out.selected = category;
+    }
+  } else {
+    const int row = effectiveCategoryIndex(input.selectedCategory, out.categories.size(), !input.filter.isEmpty());
+    if (row >= 0 && mayOpen(out.categories[row])) out.selected = out.categories[row];
   }
+  if (!out.selected) {
+    // Nothing chosen that may be listed (gone from the catalogue, hidden by the lock, or behind the
+    // PIN): the default of an unfiltered list, else the first category that needs no PIN.
+    const int row = effectiveCategoryIndex(-1, listable.size(), false);
+    if (row >= 0 && mayOpen(listable[row])) {
+      out.selected = listable[row];
+    } else {
+      for (const CategoryPtr& category : listable) {
+        if (mayOpen(category)) {
+          out.selected = category;
+          break;
+        }
+      }
+    }
+  }
+  out.categoryIndex = out.selected ? int(out.categories.indexOf(out.selected)) : -1;
+  if (out.selected) out.channels = channelsOf(*out.selected, input.channels, input.sort, input.index, input.watched);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,12 +62,21 @@ QList<ChannelPtr> channelsOf(const CategoryModel& category, const QList<ChannelP
                              const SortIndex* index, const QStringList& watched);
 
 // One data pass of the page: the categories shown (saved order, filter, locked ones dropped), the
-// selected row, and the channels of that row in display order.
+// selected category, and its channels in display order.
+//
+// The selection is a category id, not a row: the filter narrows the rows shown, never what the
+// channel column lists. A category the filter hides stays selected (its channels stay listed, no row
+// is marked) until the user chooses another. Only while nothing was chosen yet does the content
+// state's row pick one, and a category that asks for the PIN is never picked without it: the page
+// falls back to "all" (or the first category that needs no PIN).
 struct PassInput {
   QList<CategoryPtr> categories;  // the content state's channel categories
   QList<ChannelPtr> channels;     // every channel
   QString filter;                 // the category filter text
+  QString selectedCategoryId;     // the category the page lists; empty while none was chosen
   int selectedCategory = -1;      // the content state's selection (a row of the shown list)
+  // Whether the category may be listed without asking for the PIN; none given: every one may.
+  std::function<bool(const CategoryModel&)> mayOpen;
   QStringList savedOrder;         // "category-order-channel"
   QStringList locked;             // "locked-channels"
   Sort sort = Sort::source;
@@ -75,8 +85,9 @@ struct PassInput {
 };
 struct PassOutput {
   QList<CategoryPtr> categories;
-  QStringList order;  // the category id order in force (what a drag reorders and saves)
-  int categoryIndex = -1;
+  QStringList order;     // the category id order in force (what a drag reorders and saves)
+  CategoryPtr selected;  // the category listed (null when there is none)
+  int categoryIndex = -1;  // its row among `categories`; -1 when the filter hides it
   QList<ChannelPtr> channels;
 };
 PassOutput dataPass(const PassInput& input);

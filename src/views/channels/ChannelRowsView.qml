@@ -9,9 +9,7 @@ import Norvane
 ListView {
     id: list
 
-    property var category: null          // categoryRef of the shown category
-
-    // A row was chosen (after the PIN when the channel needed one).
+    // A row was clicked or Enter pressed on it; the page decides whether the PIN comes first.
     signal chosen(string channelId)
 
     clip: true
@@ -40,7 +38,6 @@ ListView {
             focus: true
             number: channelRow.number
             channel: channelRow.channelRef
-            category: list.category
             playing: channelRow.playing
             action: () => list.chosen(channelRow.channelId)
             onTriggered: {

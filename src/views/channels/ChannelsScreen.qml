@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Norvane
 import Norvane.Media
 
@@ -155,8 +156,31 @@ FocusScope {
                         ScrollBar.vertical: ScrollBar {}
                         KeyNavigation.right: channelList
                         KeyNavigation.up: filterField
-                        Keys.onUpPressed: decrementCurrentIndex()
-                        Keys.onDownPressed: incrementCurrentIndex()
+                        // Up and Down move the focused row; with Ctrl they move the category
+                        // itself (rows from the fourth on), as a drag does.
+                        Keys.onUpPressed: event => {
+                            if (event.modifiers & Qt.ControlModifier)
+                                categoryList.moveByKeys(-1)
+                            else
+                                decrementCurrentIndex()
+                        }
+                        Keys.onDownPressed: event => {
+                            if (event.modifiers & Qt.ControlModifier)
+                                categoryList.moveByKeys(1)
+                            else
+                                incrementCurrentIndex()
+                        }
+
+                        property int dragFrom: -1
+
+                        function moveByKeys(step) {
+                            const from = categoryList.currentIndex
+                            const to = from + step
+                            if (!controller.canDrag(from) || !controller.canDrag(to))
+                                return
+                            controller.startDrag(from)
+                            controller.dropOn(to)
+                        }
 
                         // Each row is a focus scope, so the focus the list gives its current row
                         // reaches the row control (its frame, its Enter).
@@ -169,9 +193,11 @@ FocusScope {
                             width: categoryList.width
                             height: 50
                             focus: ListView.isCurrentItem
+                            opacity: categoryList.dragFrom === index ? 0.0 : 1.0
 
                             CategoryItem {
                                 id: categoryItem
+                                objectName: "categoryRow"
                                 anchors.fill: parent
                                 anchors.margins: 2
                                 focus: true
@@ -179,17 +205,69 @@ FocusScope {
                                 contentsType: "channel"
                                 selected: categoryRow.selected
                                 highlighted: categoryList.activeFocus && categoryList.currentIndex === categoryRow.index
-                                action: () => controller.categoryChosen(categoryRow.categoryId)
+                                pointerArea.pressAndHoldInterval: 500
+                                action: () => controller.chooseCategory(categoryRow.categoryId)
                                 onTriggered: categoryList.currentIndex = categoryRow.index
                             }
-                            // A long press starts reordering; a drop on another row ends it.
-                            TapHandler {
-                                longPressThreshold: 0.5
-                                onLongPressed: controller.startDrag(categoryRow.index)
+
+                            // A long press lifts the row; releasing it over another row moves the
+                            // category there.
+                            Connections {
+                                target: categoryItem.pointerArea
+                                function onPressAndHold(mouse) {
+                                    if (!controller.canDrag(categoryRow.index))
+                                        return
+                                    controller.startDrag(categoryRow.index)
+                                    categoryList.dragFrom = categoryRow.index
+                                    dragImage.label = categoryItem.label
+                                    dragImage.y = categoryRow.y - categoryList.contentY + mouse.y - 25
+                                    categoryList.interactive = false
+                                }
+                                function onPositionChanged(mouse) {
+                                    if (categoryList.dragFrom === categoryRow.index)
+                                        dragImage.y = categoryRow.y - categoryList.contentY + mouse.y - 25
+                                }
+                                function onReleased(mouse) {
+                                    if (categoryList.dragFrom !== categoryRow.index)
+                                        return
+                                    const to = categoryList.indexAt(10, categoryRow.y + mouse.y)
+                                    categoryList.dragFrom = -1
+                                    categoryList.interactive = true
+                                    if (to >= 0 && to !== categoryRow.index)
+                                        controller.dropOn(to)
+                                    else
+                                        controller.endDrag()
+                                }
+                                function onCanceled() {
+                                    categoryList.dragFrom = -1
+                                    categoryList.interactive = true
+                                    controller.endDrag()
+                                }
                             }
-                            DropArea {
+                        }
+
+                        // The row being dragged follows the pointer along the column.
+                        Rectangle {
+                            id: dragImage
+                            property string label: ""
+                            visible: categoryList.dragFrom >= 0
+                            z: 10
+                            width: Math.max(100, Math.min(categoryList.width, page.Window.width * 0.15))
+                            height: 50
+                            radius: 6
+                            color: Theme.surfaceRaised
+                            border.color: Theme.goldBorder
+                            Text {
                                 anchors.fill: parent
-                                onDropped: controller.dropOn(categoryRow.index)
+                                anchors.leftMargin: 12
+                                anchors.rightMargin: 12
+                                verticalAlignment: Text.AlignVCenter
+                                text: dragImage.label
+                                textFormat: Text.PlainText
+                                color: Theme.textPrimary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 16
+                                elide: Text.ElideRight
                             }
                         }
                     }
@@ -205,9 +283,8 @@ FocusScope {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     model: controller.channels
-                    category: controller.shownCategory
                     KeyNavigation.left: categoryList
-                    onChosen: channelId => controller.channelChosen(channelId)
+                    onChosen: channelId => controller.chooseChannel(channelId)
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <QCoroFuture>
 #include <QDateTime>
+#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "repositories/ContentRepository.h"
@@ -42,6 +43,9 @@ int rowOf(const QList<ChannelPtr>& rows, const ChannelPtr& channel) {
 
 ChannelsScreenController::ChannelsScreenController(QObject* parent)
     : QObject(parent), m_now([] { return QDateTime::currentSecsSinceEpoch(); }) {
+  // The guide lines move on when the programme on air ends, while the page stays open.
+  m_guideClock.setSingleShot(true);
+  connect(&m_guideClock, &QTimer::timeout, this, &ChannelsScreenController::refreshGuideLines);
   m_programs.setTimeFormatter([](const QString& seconds) {
     UtilRepository* util = service<UtilRepository>();
     return util ? util->getProgramTime(seconds) : seconds;
@@ -96,7 +100,7 @@ QString ChannelsScreenController::playUrl() const {
 }
 
 QVariant ChannelsScreenController::shownCategory() const {
-  return QVariant::fromValue(CategoryRef{m_categories.at(m_categories.selected())});
+  return QVariant::fromValue(CategoryRef{m_shownCategory});
 }
 
 bool ChannelsScreenController::showArchiveIcon() const {
@@ -113,7 +117,6 @@ void ChannelsScreenController::start() {
     m_sort = channels::sortFromSetting(storage->getCoreData(kSortKey));
     if (storage->dataStore()) m_locked = storage->getLockedCategories(ContentsType::channel);
   }
-  globals().channelPlayEnabled = m_playEnabled;
 
   if (ContentRepository* contents = service<ContentRepository>())
     m_guideLoader = std::make_unique<GuideLoader>(*contents);
@@ -228,23 +231,6 @@ void ChannelsScreenController::ensureSortIndex() {
   }(self, generation, channels, job);
 }
 
-QHash<QString, int> ChannelsScreenController::categoryCounts() const {
-  QHash<QString, int> counts;
-  ContentBloc* b = bloc();
-  if (!b) return counts;
-  int watched = 0;
-  int liked = 0;
-  for (const ChannelPtr& channel : b->state().channels()) {
-    ++counts[channel->categoryId];
-    if (channel->watched) ++watched;
-    if (channel->liked) ++liked;
-  }
-  counts.insert(QStringLiteral("all"), int(b->state().channels().size()));
-  counts.insert(QStringLiteral("recent"), watched);
-  counts.insert(QStringLiteral("favorites"), liked);
-  return counts;
-}
-
 bool ChannelsScreenController::runPass() {
   ContentBloc* b = bloc();
   if (!b) return true;
@@ -272,7 +258,9 @@ bool ChannelsScreenController::runPass() {
   input.categories = state.channelCategories();
   input.channels = state.channels();
   input.filter = state.secondSearchTitle();
+  input.selectedCategoryId = m_selectedCategoryId;
   input.selectedCategory = state.selectedChannelCategoryIndex();
+  input.mayOpen = [this](const CategoryModel& category) { return !m_gate.categoryNeedsPin(category); };
   if (hasStore) {
     input.savedOrder = storage->getListData(kOrderKey);
     input.watched = storage->getWatchedContents(ContentsType::channel);
@@ -291,10 +279,22 @@ bool ChannelsScreenController::runPass() {
     m_sortIndex.reset();
   }
   m_order = out.order;
-  int playing = state.selectedChannelIndex();
+  m_shownCategory = out.selected;
+  m_selectedCategoryId = out.selected ? out.selected->id : QString();
+  // The playing row is the row of the channel playing, found by id; before anything plays (the
+  // first pass) it is the row the content state kept.
+  int playing = m_current ? -1 : state.selectedChannelIndex();
+  if (m_current) {
+    for (int i = 0; i < out.channels.size(); ++i) {
+      if (out.channels[i]->id == m_current->id) {
+        playing = i;
+        break;
+      }
+    }
+  }
   if (playing >= out.channels.size()) playing = -1;
 
-  m_categories.setRows(out.categories, categoryCounts(), out.categoryIndex);
+  m_categories.setRows(out.categories, out.categoryIndex);
   m_channels.setRows(out.channels, playing);
   emit selectionChanged();
 
@@ -305,11 +305,8 @@ bool ChannelsScreenController::runPass() {
     } else if (!out.channels.isEmpty()) {
       const int row = playing < 0 ? 0 : playing;
       const ChannelPtr channel = out.channels[row];
-      const CategoryPtr shown = m_categories.at(out.categoryIndex);
       // An automatic play never skips the PIN: an adult channel waits for the user to choose it.
-      const bool guarded =
-          !(shown && UtilRepository::isAdult(shown->title)) && parental::needsPin(state.channelCategories(), *channel);
-      if (!guarded) {
+      if (!m_gate.needsPin(state.channelCategories(), *channel)) {
         m_channels.setPlaying(row);
         emit selectionChanged();
         setCurrentChannel(channel);
@@ -332,71 +329,68 @@ void ChannelsScreenController::askPin(std::function<void()> then) {
   if (util && m_app) util->showLockAlert(*m_app, std::move(then));
 }
 
-void ChannelsScreenController::chooseCategory(int row) {
-  const CategoryPtr category = m_categories.at(row);
-  if (!category) return;
-  // The row is found again by id when the PIN is in: the filter may have moved it meanwhile.
-  QPointer<ChannelsScreenController> self(this);
-  auto choose = [self, category] {
-    if (!self) return;
-    const int at = int(self->m_categories.rows().indexOf(category));
-    if (at >= 0) self->selectCategory(at);
-  };
-  if (UtilRepository::isAdult(category->title)) {
-    askPin(choose);
-  } else {
-    choose();
-  }
-}
-
-void ChannelsScreenController::categoryChosen(const QString& id) {
+int ChannelsScreenController::rowOfCategory(const QString& id) const {
   const QList<CategoryPtr>& rows = m_categories.rows();
   for (int i = 0; i < rows.size(); ++i) {
-    if (rows[i]->id == id) {
-      selectCategory(i);
-      return;
-    }
+    if (rows[i]->id == id) return i;
   }
+  return -1;
 }
 
-void ChannelsScreenController::channelChosen(const QString& id) {
+int ChannelsScreenController::rowOfChannel(const QString& id) const {
   const QList<ChannelPtr>& rows = m_channels.rows();
   for (int i = 0; i < rows.size(); ++i) {
-    if (rows[i]->id == id) {
-      selectChannel(i);
-      return;
-    }
+    if (rows[i]->id == id) return i;
+  }
+  return -1;
+}
+
+void ChannelsScreenController::chooseCategory(const QString& id) {
+  const CategoryPtr category = m_categories.at(rowOfCategory(id));
+  if (!category) return;
+  QPointer<ChannelsScreenController> self(this);
+  auto open = [self, category] {
+    if (!self) return;
+    self->m_gate.unlock(*category);
+    self->selectCategory(category);
+  };
+  if (m_gate.categoryNeedsPin(*category)) {
+    askPin(open);
+  } else {
+    open();
   }
 }
 
-void ChannelsScreenController::selectCategory(int row) {
+void ChannelsScreenController::selectCategory(const CategoryPtr& category) {
+  // The row is found again: the filter may have moved or hidden it while the prompt was open.
+  const int row = rowOfCategory(category->id);
+  if (row < 0) return;
+  m_selectedCategoryId = category->id;
   if (ContentBloc* b = bloc()) b->selectChannel(true, row);
   clearGuide();
   m_refreshNeeded = true;
   refresh();
   QPointer<ChannelsScreenController> self(this);
-  QTimer::singleShot(kFocusDelayMs, this, [self, row] {
+  const QString id = category->id;
+  QTimer::singleShot(kFocusDelayMs, this, [self, id] {
     if (!self) return;
     emit self->scrollChannelsTo(0);
-    emit self->focusCategoryRow(row);
+    const int at = self->rowOfCategory(id);
+    if (at >= 0) emit self->focusCategoryRow(at);
   });
 }
 
-void ChannelsScreenController::chooseChannel(int row) {
-  const ChannelPtr channel = m_channels.at(row);
+void ChannelsScreenController::chooseChannel(const QString& id) {
+  const ChannelPtr channel = m_channels.at(rowOfChannel(id));
   ContentBloc* b = bloc();
   if (!channel || !b) return;
   QPointer<ChannelsScreenController> self(this);
   auto choose = [self, channel] {
     if (!self) return;
-    const int at = rowOf(self->m_channels.rows(), channel);
+    const int at = self->rowOfChannel(channel->id);
     if (at >= 0) self->selectChannel(at);
   };
-  const CategoryPtr shown = m_categories.at(m_categories.selected());
-  // Inside an adult category the user already passed the prompt to open it.
-  if (shown && UtilRepository::isAdult(shown->title)) {
-    choose();
-  } else if (parental::needsPin(b->state().channelCategories(), *channel)) {
+  if (m_gate.needsPin(b->state().channelCategories(), *channel)) {
     askPin(choose);
   } else {
     choose();
@@ -409,12 +403,10 @@ void ChannelsScreenController::selectChannel(int row) {
   const bool wasPlaying = m_playEnabled;
   setPlayEnabled(true);
   m_refreshNeeded = true;
-  if (row == m_channels.playing() && channel == m_current && wasPlaying) {
+  if (row == m_channels.playing() && m_current && channel->id == m_current->id && wasPlaying) {
     enterFullWindow();
     addToRecent(channel);
   } else {
-    globals().retryCount = 0;
-    globals().bufferingTicks = 0;
     m_channels.setPlaying(row);
     setCurrentChannel(channel);
     clearGuide();
@@ -445,7 +437,8 @@ void ChannelsScreenController::openChannelById(const QString& id) {
     if (m_categories.at(i)->id == QLatin1StringView("all")) allRow = i;
   }
   if (allRow < 0) return;
-  if (allRow != m_categories.selected() || b->state().selectedChannelCategoryIndex() != allRow) {
+  if (m_selectedCategoryId != QLatin1StringView("all") || b->state().selectedChannelCategoryIndex() != allRow) {
+    m_selectedCategoryId = QStringLiteral("all");
     b->selectChannel(true, allRow);
     m_refreshNeeded = true;
     refresh();
@@ -457,7 +450,7 @@ void ChannelsScreenController::openChannelById(const QString& id) {
     if (row < 0 || (row == self->m_channels.playing() && channel == self->m_current)) return;
     self->selectChannel(row);
   };
-  if (parental::needsPin(b->state().channelCategories(), *channel)) {
+  if (m_gate.needsPin(b->state().channelCategories(), *channel)) {
     askPin(play);
   } else {
     play();
@@ -477,7 +470,8 @@ void ChannelsScreenController::setCurrentChannel(ChannelPtr channel) {
 void ChannelsScreenController::addToRecent(const ChannelPtr& channel) {
   ContentBloc* b = bloc();
   if (!b || !channel) return;
-  const CategoryPtr shown = m_categories.at(m_categories.selected());
+  // Adult channels never join the recent list, whichever way they were reached.
+  const CategoryPtr shown = m_shownCategory;
   const QString ownTitle = parental::categoryTitle(b->state().channelCategories(), channel->categoryId);
   if ((shown && UtilRepository::isAdult(shown->title)) || UtilRepository::isAdult(ownTitle) ||
       UtilRepository::isAdult(channel->title))
@@ -513,21 +507,15 @@ void ChannelsScreenController::leaveFullWindow() {
     if (channel > 8) emit self->scrollChannelsTo(channel - 3);
   });
   // The programme on air may have changed while the full window was shown.
-  if (m_current && !m_current->programs.isEmpty()) {
-    const ProgramPtr onAir = channels::onAir(m_current->programs, m_now());
-    if (onAir) {
-      m_currentProgram = onAir;
-      m_guide = channels::sliceFromCurrent(m_current->programs, onAir, kGuideLines);
-      m_programs.setRows(m_guide);
-      emit guideChanged();
-    }
-  }
+  refreshGuideLines();
 }
 
 void ChannelsScreenController::skip(bool next) {
   ContentBloc* b = bloc();
   if (!b) return;
-  const auto target = channels::skipTarget(b->state().selectedChannelIndex(), m_channels.rowCount(), next);
+  // From the row of the channel playing (by id), not a row kept from an earlier list.
+  const int playing = m_current ? rowOfChannel(m_current->id) : -1;
+  const auto target = channels::skipTarget(playing, m_channels.rowCount(), next);
   if (!target) return;
   const ChannelPtr channel = m_channels.at(*target);
   if (!channel) return;
@@ -537,19 +525,16 @@ void ChannelsScreenController::skip(bool next) {
     const int row = rowOf(self->m_channels.rows(), channel);
     ContentBloc* bl = self->bloc();
     if (row < 0 || !bl) return;
-    globals().retryCount = 0;
-    globals().bufferingTicks = 0;
     self->m_channels.setPlaying(row);
     self->setCurrentChannel(channel);
     self->clearGuide();
     self->fetchGuide(channel);
     bl->selectChannel(false, row);
-    bl->watched(ContentsType::channel, channel->id);
+    self->addToRecent(channel);
     emit self->selectionChanged();
   };
-  const CategoryPtr shown = m_categories.at(m_categories.selected());
   // Stepping into an adult channel asks for the PIN like choosing it from the list does.
-  if (!(shown && UtilRepository::isAdult(shown->title)) && parental::needsPin(b->state().channelCategories(), *channel))
+  if (m_gate.needsPin(b->state().channelCategories(), *channel))
     askPin(go);
   else
     go();
@@ -603,13 +588,10 @@ void ChannelsScreenController::dropOn(int row) {
   m_order = *moved;
   m_refreshNeeded = true;
   refresh();
-  // The dropped category is chosen as a click chooses it: through the PIN when it is adult.
-  for (int i = 0; i < m_categories.rowCount(); ++i) {
-    if (m_categories.at(i)->id == dragged) {
-      chooseCategory(i);
-      break;
-    }
-  }
+  // The dropped category is chosen as a click chooses it: through the PIN when it is adult. Until
+  // then the list keeps showing the category it showed (the selection is an id, not the row the
+  // drop moved another category into).
+  chooseCategory(dragged);
 }
 
 void ChannelsScreenController::endDrag() {
@@ -619,6 +601,7 @@ void ChannelsScreenController::endDrag() {
 // --- Guide -----------------------------------------------------------------------------------
 
 void ChannelsScreenController::clearGuide() {
+  m_guideClock.stop();
   ++m_guideGeneration;
   m_guide.clear();
   m_currentProgram.reset();
@@ -671,9 +654,39 @@ void ChannelsScreenController::applyGuide(const ChannelPtr& channel, const QList
   if (channel != m_current) return;
   m_currentProgram = current;
   m_guide = programs;
-  m_programs.setRows(programs.mid(0, kGuideLines));
+  m_programs.setRows(programs.mid(0, kGuideLines), current);
   m_guideLoaded = true;
   emit guideChanged();
+  scheduleGuideRefresh();
+}
+
+void ChannelsScreenController::scheduleGuideRefresh() {
+  m_guideClock.stop();
+  bool ok = false;
+  const qint64 stop = m_currentProgram ? m_currentProgram->stopTimestamp.toLongLong(&ok) : 0;
+  if (!ok) return;
+  // Just after the programme on air ends (at most an hour ahead: the clock may be changed meanwhile).
+  const qint64 ms = std::clamp<qint64>((stop - m_now()) * 1000 + 500, 500, 3'600'000);
+  m_guideClock.start(int(ms));
+}
+
+void ChannelsScreenController::refreshGuideLines() {
+  if (!m_current || m_current->programs.isEmpty()) return;
+  const ProgramPtr onAir = channels::onAir(m_current->programs, m_now());
+  if (!onAir) {
+    // Past the end of what the page holds: the guide is asked again for the channel shown.
+    clearGuide();
+    fetchGuide(m_current);
+    return;
+  }
+  if (onAir != m_currentProgram) {
+    m_currentProgram = onAir;
+    m_current->currentProgram = onAir;
+    m_guide = channels::sliceFromCurrent(m_current->programs, onAir, kGuideLines);
+    m_programs.setRows(m_guide, onAir);
+    emit guideChanged();
+  }
+  scheduleGuideRefresh();
 }
 
 // --- Player ----------------------------------------------------------------------------------
@@ -692,7 +705,6 @@ void ChannelsScreenController::setPageActive(bool active) {
 }
 
 void ChannelsScreenController::setPlayEnabled(bool enabled) {
-  globals().channelPlayEnabled = enabled;
   if (m_playEnabled == enabled) return;
   m_playEnabled = enabled;
   emit playEnabledChanged();

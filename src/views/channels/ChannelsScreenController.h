@@ -18,6 +18,7 @@
 #include "views/MyApp.h"
 #include "views/channels/ChannelListModels.h"
 #include "views/channels/ChannelLists.h"
+#include "views/widgets/ParentalGate.h"
 
 class XmltvGuideService;
 
@@ -104,14 +105,12 @@ class ChannelsScreenController : public QObject {
 
   // Page start: auto-play setting, sort type, locked categories, the first data pass.
   Q_INVOKABLE void start();
-  // A category row was clicked: the PIN when its title is adult, then selectCategory.
-  Q_INVOKABLE void chooseCategory(int row);
-  // A channel row was clicked or Enter pressed on it: the PIN when needed, then selectChannel.
-  Q_INVOKABLE void chooseChannel(int row);
-  // The actions of the shared row controls, which ask for the PIN themselves before they act. The
-  // row is found by id: the lists may have changed while the prompt was open.
-  Q_INVOKABLE void categoryChosen(const QString& id);
-  Q_INVOKABLE void channelChosen(const QString& id);
+  // A category row was clicked (or Enter pressed on it): the PIN when the page's gate asks for it,
+  // then the category is listed. Rows are found by id: the lists may change while the prompt is open.
+  Q_INVOKABLE void chooseCategory(const QString& id);
+  // A channel row was clicked or Enter pressed on it: the PIN when the gate asks for it, then the
+  // channel plays (or, already playing, fills the window).
+  Q_INVOKABLE void chooseChannel(const QString& id);
   Q_INVOKABLE void previewClicked();
   // The full-window player's previous/next.
   Q_INVOKABLE void skip(bool next);
@@ -156,14 +155,18 @@ class ChannelsScreenController : public QObject {
   // False when the pass must wait (the name order of a large catalogue is being built).
   bool runPass();
   void ensureSortIndex();
-  QHash<QString, int> categoryCounts() const;
 
-  void selectCategory(int row);
+  void selectCategory(const CategoryPtr& category);
   void selectChannel(int row);
+  int rowOfCategory(const QString& id) const;
+  int rowOfChannel(const QString& id) const;
   void setCurrentChannel(ChannelPtr channel);
   QCoro::Task<> fetchGuide(ChannelPtr channel);
   void applyGuide(const ChannelPtr& channel, const QList<ProgramPtr>& programs, const ProgramPtr& current);
   void clearGuide();
+  // The lines from the programme on air now; the guide asked again once the page holds none.
+  void refreshGuideLines();
+  void scheduleGuideRefresh();
   void addToRecent(const ChannelPtr& channel);
   void enterFullWindow();
   void setFullWindow(bool on);
@@ -205,11 +208,18 @@ class ChannelsScreenController : public QObject {
   QStringList m_order;
   QString m_draggedId;
 
+  // The category the channel column lists, by id (the filter may hide its row), and the adult
+  // categories opened through the PIN while the page lives.
+  QString m_selectedCategoryId;
+  CategoryPtr m_shownCategory;
+  parental::Gate m_gate;
+
   ChannelPtr m_current;
   ProgramPtr m_currentProgram;
   QList<ProgramPtr> m_guide;
   // Guide answers are for the channel asked last; a later choice makes earlier ones stale.
   quint64 m_guideGeneration = 0;
+  QTimer m_guideClock;
 
   // Name order of the catalogue's channels, with the list it was built for.
   std::shared_ptr<const channels::SortIndex> m_sortIndex;

@@ -13,7 +13,6 @@ FocusScope {
     property string contentsType: "movie"
     property var home: null
     readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
-    readonly property bool hasItems: controller.contents.count > 0
 
     ContentScreenController {
         id: controller
@@ -87,7 +86,9 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        visible: !controller.loading && page.hasItems
+        // Shown while empty too: an empty category (no favourites yet) or a filter that matches no
+        // category must leave the filter and the category column where the user can move on.
+        visible: !controller.loading
 
         // Categories: one fifth of the width.
         Item {
@@ -154,7 +155,7 @@ FocusScope {
                         pointerArea.pressAndHoldInterval: 500
                         action: () => {
                             categoryList.forceActiveFocus()
-                            controller.categoryChosen(row.categoryRef.id)
+                            controller.chooseCategory(row.categoryRef.id)
                         }
                     }
 

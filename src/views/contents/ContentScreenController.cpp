@@ -131,6 +131,7 @@ void ContentScreenController::setContentsType(const QString& type) {
   m_sourceCategories.clear();
   m_categoryOrder.clear();
   m_lastResumedId.clear();
+  m_selectedCategoryId.clear();
   m_selectedCategory = -1;
   m_highlightedCategory = -1;
   m_currentIndex = -1;
@@ -356,6 +357,8 @@ void ContentScreenController::computeLists() {
 
   QList<CategoryPtr> categories = m_sourceCategories;
   if (!categories.isEmpty()) categories = arrangeCategories(categories);
+  QList<CategoryPtr> listable = categories;
+  listable.removeIf([this](const CategoryPtr& category) { return m_lockedIds.contains(category->id); });
   if (!filter.isEmpty()) {
     const QString needle = filter.toLower();
     QList<CategoryPtr> kept;
@@ -369,14 +372,36 @@ void ContentScreenController::computeLists() {
   }
   categories.removeIf([this](const CategoryPtr& category) { return m_lockedIds.contains(category->id); });
 
-  std::shared_ptr<const std::vector<int>> rows;
-  if (!categories.isEmpty()) {
-    if (m_selectedCategory == -1) {
-      m_selectedCategory = filter.isEmpty() && categories.size() >= 2 ? 1 : 0;
-    } else if (m_selectedCategory >= categories.size()) {
-      m_selectedCategory = 0;
+  // The selection is an id: the filter narrows the rows, not what the grid lists. A category is
+  // never listed without its PIN: one that asks for it is not picked by default or kept.
+  CategoryPtr selectedRecord;
+  for (const CategoryPtr& category : listable) {
+    if (category->id == m_selectedCategoryId && !m_gate.categoryNeedsPin(*category)) selectedRecord = category;
+  }
+  if (!selectedRecord && m_selectedCategoryId.isEmpty() && !categories.isEmpty()) {
+    // Nothing chosen yet: "All" (the second row) without a filter, else the first row shown.
+    const CategoryPtr& first = categories[filter.isEmpty() && categories.size() >= 2 ? 1 : 0];
+    if (!m_gate.categoryNeedsPin(*first)) selectedRecord = first;
+  }
+  if (!selectedRecord) {
+    const int fallback = listable.size() >= 2 ? 1 : 0;
+    if (fallback < listable.size() && !m_gate.categoryNeedsPin(*listable[fallback])) {
+      selectedRecord = listable[fallback];
+    } else {
+      for (const CategoryPtr& category : listable) {
+        if (!m_gate.categoryNeedsPin(*category)) {
+          selectedRecord = category;
+          break;
+        }
+      }
     }
-    const CategoryModel& selected = *categories[m_selectedCategory];
+  }
+  m_selectedCategoryId = selectedRecord ? selectedRecord->id : QString();
+  m_selectedCategory = selectedRecord ? int(categories.indexOf(selectedRecord)) : -1;
+
+  std::shared_ptr<const std::vector<int>> rows;
+  if (selectedRecord) {
+    const CategoryModel& selected = *selectedRecord;
     if (m_index && !items.isEmpty()) {
       std::shared_ptr<const std::vector<int>> order = m_index->sharedPositions(m_orderIndex);
       const QList<ContentPtr>& catalogue = m_index->items();
@@ -411,8 +436,6 @@ void ContentScreenController::computeLists() {
         rows = std::make_shared<const std::vector<int>>(std::move(picked));
       }
     }
-  } else {
-    m_selectedCategory = -1;
   }
 
   // The current record by address: finding it again in the new list reads no record (with 100,000
@@ -465,33 +488,36 @@ QString ContentScreenController::resumedIdOf(const QString& continueList, Conten
   return first.trimmed();
 }
 
-void ContentScreenController::selectCategory(int row) {
+void ContentScreenController::chooseCategory(const QString& id) {
+  int row = -1;
+  for (int i = 0; i < m_categories.count(); ++i) {
+    if (m_categories.at(i)->id == id) row = i;
+  }
   const CategoryPtr category = m_categories.at(row);
   if (!category) return;
   m_highlightedCategory = row;
-  if (UtilRepository::isAdult(category->title) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
-    QPointer<ContentScreenController> self(this);
-    const QString id = category->id;
-    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, id] {
-      // By id: the list may have changed while the prompt was open.
-      if (self) self->categoryChosen(id);
-    });
+  if (m_gate.categoryNeedsPin(*category)) {
     emit selectionChanged();
+    if (!m_app || !ServiceRegistry::instance().isRegistered<UtilRepository>()) return;
+    QPointer<ContentScreenController> self(this);
+    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, category] {
+      if (!self) return;
+      self->m_gate.unlock(*category);
+      self->selectCategory(category->id);
+    });
     return;
   }
-  chooseCategory(row);
+  selectCategory(id);
 }
 
-void ContentScreenController::categoryChosen(const QString& id) {
+void ContentScreenController::selectCategory(const QString& id) {
+  // By id: the list may have changed while the prompt was open; an id no longer listed is ignored.
+  int row = -1;
   for (int i = 0; i < m_categories.count(); ++i) {
-    if (m_categories.at(i)->id == id) {
-      chooseCategory(i);
-      return;
-    }
+    if (m_categories.at(i)->id == id) row = i;
   }
-}
-
-void ContentScreenController::chooseCategory(int row) {
+  if (row < 0) return;
+  m_selectedCategoryId = id;
   m_selectedCategory = row;
   m_highlightedCategory = row;
   m_currentIndex = -1;
@@ -583,12 +609,9 @@ QCoro::Task<> ContentScreenController::loadDetails(ContentPtr item) {
 }
 
 bool ContentScreenController::needsPin(const ContentModel& item) const {
-  const CategoryPtr selected = m_categories.at(m_selectedCategory);
-  // Inside an adult category the user gave the PIN when choosing it.
-  if (selected && !CategoryModel::isPseudo(selected->id) && UtilRepository::isAdult(selected->title)) return false;
-  // Reached from All, Favourites or Continue (or a plain category): the item's own category counts,
-  // and so does a category the parental lock hides.
-  return parental::needsPin(allCategories(), item) || m_lockedIds.contains(item.categoryId);
+  // The item's own category counts wherever it is listed (All, Favourites, Continue), unless it was
+  // opened through the PIN on this page; so does a category the parental lock hides.
+  return m_gate.needsPin(allCategories(), item) || m_lockedIds.contains(item.categoryId);
 }
 
 void ContentScreenController::openContent(int row) {
@@ -651,7 +674,9 @@ void ContentScreenController::moveCategory(int from, int to) {
     store->saveStringData(categoryOrderKey(m_type), m_categoryOrder.join(QLatin1Char(',')));
   m_dirty = true;
   computeLists();
-  selectCategory(to);
+  // The dropped category is chosen as a click chooses it, through the PIN when it asks for one; the
+  // list keeps what it listed meanwhile (the selection is an id, not the row the drop refilled).
+  chooseCategory(dragged);
 }
 
 void ContentScreenController::setFocusArea(int area) {
@@ -697,7 +722,7 @@ bool ContentScreenController::moveInCategories(int key) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      selectCategory(row);
+      if (const CategoryPtr category = m_categories.at(row)) chooseCategory(category->id);
       return true;
     default:
       if (key == toGrid && m_grid.count() > 0) {

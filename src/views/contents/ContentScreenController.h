@@ -15,6 +15,7 @@
 #include "views/contents/ContentCategoryListModel.h"
 #include "views/contents/ContentGridModel.h"
 #include "views/contents/ContentOrderIndex.h"
+#include "views/widgets/ParentalGate.h"
 
 // Logic of the movie and series page: the category column (pseudo-categories, hidden categories
 // left out, the user's order, the category filter), the grid in one of five orders, the summary of
@@ -110,11 +111,10 @@ class ContentScreenController : public QObject {
   // Start of the page: reads the hidden categories of the type and computes the lists.
   Q_INVOKABLE void start();
 
-  // A click on a category row: asks for the PIN first when the category's name is adult.
-  Q_INVOKABLE void selectCategory(int row);
-  // A category row was chosen after its own PIN check: the row holding that id now is chosen;
-  // an id no longer listed is ignored.
-  Q_INVOKABLE void categoryChosen(const QString& id);
+  // A click on a category row (or Enter on it): asks for the PIN first when the page's gate wants
+  // it (an adult category not opened yet), then lists the category. By id: an id no longer listed
+  // is ignored.
+  Q_INVOKABLE void chooseCategory(const QString& id);
   // The pointer entered a poster (or the keys moved to it).
   Q_INVOKABLE void hoverContent(int row);
   // A click on a poster (or Enter on the current one).
@@ -172,7 +172,7 @@ class ContentScreenController : public QObject {
   std::vector<int> countsFor(const QList<CategoryPtr>& categories) const;
   QList<CategoryPtr> arrangeCategories(const QList<CategoryPtr>& categories);
   bool shows(const CategoryModel& category, const ContentModel& item) const;
-  void chooseCategory(int row);
+  void selectCategory(const QString& id);
   void setCurrent(int row);
   void applyHover();
   void applyDetailsTimer();
@@ -206,7 +206,11 @@ class ContentScreenController : public QObject {
   QList<CategoryPtr> m_countedCategories;
   bool m_countsStale = true;
 
+  // The category the grid lists, by id (the filter may hide its row; its row, or -1, follows), and
+  // the adult categories opened through the PIN while the page lives.
+  QString m_selectedCategoryId;
   int m_selectedCategory = -1;
+  parental::Gate m_gate;
   int m_highlightedCategory = -1;
   int m_currentIndex = -1;
   QString m_currentId;

@@ -8,6 +8,7 @@
 const QString DetailScreenBase::kFailedText = QStringLiteral("Failed to load the details");
 const QString DetailScreenBase::kAddedText = QStringLiteral("Added to favorite");
 const QString DetailScreenBase::kRemovedText = QStringLiteral("Removed from favorite");
+const QString DetailScreenBase::kNotSavedText = QStringLiteral("Favorite not saved");
 
 namespace {
 
@@ -28,9 +29,23 @@ DetailScreenBase::DetailScreenBase(ContentsType type, QObject* parent) : QObject
 
 void DetailScreenBase::setApp(MyApp* app) {
   if (m_app == app) return;
-  if (m_app) disconnect(m_app->navigator(), nullptr, this, nullptr);
+  if (m_app) {
+    disconnect(m_app->navigator(), nullptr, this, nullptr);
+    if (m_app->contentBloc()) disconnect(m_app->contentBloc(), nullptr, this, nullptr);
+  }
   m_app = app;
-  if (m_app) connect(m_app->navigator(), &Navigator::pagesChanged, this, &DetailScreenBase::followPages);
+  if (m_app) {
+    connect(m_app->navigator(), &Navigator::pagesChanged, this, &DetailScreenBase::followPages);
+    // Another page of the same item (a cast page's "find movie" opens it again) may change its
+    // favourite mark: the button shows the record's, not the one this page read when it opened.
+    if (ContentBloc* contents = m_app->contentBloc())
+      connect(contents, &ContentBloc::stateChanged, this, [this] {
+        if (m_record && m_liked != m_record->liked) {
+          m_liked = m_record->liked;
+          emit likedChanged();
+        }
+      });
+  }
   emit appChanged();
 }
 
@@ -92,10 +107,18 @@ void DetailScreenBase::openTrailer() {
 
 void DetailScreenBase::toggleLike() {
   if (!m_record || !m_app) return;
-  m_liked = !m_liked;
-  emit likedChanged();
-  if (ContentBloc* contents = m_app->contentBloc()) contents->liked(m_type, m_record->id, m_liked);
-  showToast(m_liked ? kAddedText : kRemovedText);
+  ContentBloc* contents = m_app->contentBloc();
+  if (!contents) return;
+  // The opposite of what the button shows, as a state: the holder changes the record (and this
+  // button) only once the store took the new list.
+  const bool wanted = !m_liked;
+  contents->liked(m_type, m_record->id, wanted);
+  const bool saved = m_record->liked == wanted;
+  if (m_liked != m_record->liked) {
+    m_liked = m_record->liked;
+    emit likedChanged();
+  }
+  showToast(!saved ? kNotSavedText : wanted ? kAddedText : kRemovedText);
 }
 
 void DetailScreenBase::goBack() {

@@ -44,6 +44,7 @@ class DetailScreenBase : public QObject {
   static const QString kFailedText;   // "Failed to load the details"
   static const QString kAddedText;    // "Added to favorite"
   static const QString kRemovedText;  // "Removed from favorite"
+  static const QString kNotSavedText;  // "Favorite not saved": the store refused the list
 
   explicit DetailScreenBase(ContentsType type, QObject* parent = nullptr);
 

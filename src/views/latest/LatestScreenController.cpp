@@ -76,12 +76,15 @@ void LatestScreenController::followContent() {
 
 void LatestScreenController::showCatalogue(const QList<ContentPtr>& movies, const QList<ContentPtr>& series) {
   // Marks publish new states over the same lists: only a new catalogue changes the rows.
-  if (m_hasCatalogue && movies.constData() == m_movieList.constData() && movies.size() == m_movieList.size() &&
-      series.constData() == m_seriesList.constData() && series.size() == m_seriesList.size())
+  if (m_hasCatalogue && movies.constData() == m_movieSource.constData() && movies.size() == m_movieSource.size() &&
+      series.constData() == m_seriesSource.constData() && series.size() == m_seriesSource.size())
     return;
   m_hasCatalogue = true;
-  m_movieList = movies;
-  m_seriesList = series;
+  m_movieSource = movies;
+  m_seriesSource = series;
+  // Items of the categories the parental lock hides stay out of the rows, as out of the lists.
+  m_movieList = parental::withoutHidden(movies, parental::hiddenCategories(ContentsType::movie));
+  m_seriesList = parental::withoutHidden(series, parental::hiddenCategories(ContentsType::series));
   // Their keys are made on the worker by the first pick.
   m_movieIndex.reset();
   m_seriesIndex.reset();

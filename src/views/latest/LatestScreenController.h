@@ -156,6 +156,9 @@ class LatestScreenController : public QObject {
   quint64 m_detailsGeneration = 0;
   int m_detailRequests = 0;
 
+  // The catalogue's lists as published (to tell a new catalogue), and what the rows draw from.
+  QList<ContentPtr> m_movieSource;
+  QList<ContentPtr> m_seriesSource;
   QList<ContentPtr> m_movieList;
   QList<ContentPtr> m_seriesList;
   std::shared_ptr<const CatalogueIndex> m_movieIndex;

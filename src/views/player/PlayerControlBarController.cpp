@@ -156,12 +156,27 @@ void PlayerControlBarController::setPlayer(MediaPlayer* player) {
         connect(player, &MediaPlayer::durationChanged, this, &PlayerControlBarController::timesChanged),
         connect(player, &MediaPlayer::volumeChanged, this, &PlayerControlBarController::volumeChanged),
         connect(player, &MediaPlayer::videoSizeChanged, this, &PlayerControlBarController::updateVideoSize),
+        connect(player, &MediaPlayer::rateChanged, this, &PlayerControlBarController::playSpeedChanged),
+        // The bar's play/pause follows the player, whoever paused it (Space, a minimised window,
+        // the page covered by another, the end of an item).
+        connect(player, &MediaPlayer::pausedChanged, this, [this](bool paused) { m_monitor.setPaused(paused); }),
     };
+    m_monitor.setPaused(player->paused());
   }
   updateVideoSize();
   emit playerChanged();
   emit timesChanged();
   emit volumeChanged();
+}
+
+void PlayerControlBarController::startSession() {
+  setSidePanelOpen(false);
+  if (m_aspect != 0) {
+    m_aspect = 0;
+    emit aspectChanged();
+    emit aspectSelected(false);
+  }
+  if (m_player && m_player->rate() != 1.0) m_player->setRate(1.0);
 }
 
 void PlayerControlBarController::setContentType(const QString& type) {
@@ -186,6 +201,10 @@ void PlayerControlBarController::setHideControls(bool hide) {
   if (hide == m_hideControls) return;
   const bool shown = barsShown();
   m_hideControls = hide;
+  // The live page's preview and full window take turns on one bar and one player: each full-window
+  // session starts on the picture's own shape at the normal speed, however the last one was left
+  // (its back button, Escape on the page, a skip), and the preview never keeps a session's choices.
+  startSession();
   emit hideControlsChanged();
   if (shown != barsShown()) emit barsShownChanged();
 }
@@ -281,8 +300,10 @@ bool PlayerControlBarController::handleKey(int key) {
 }
 
 void PlayerControlBarController::playOrPause() {
-  if (m_player) m_player->playOrPause();
-  m_monitor.setPaused(!m_monitor.paused());
+  if (m_player)
+    m_player->playOrPause();  // the paused flag follows the player's report
+  else
+    m_monitor.setPaused(!m_monitor.paused());
 }
 
 void PlayerControlBarController::volumeUp() {
@@ -363,16 +384,12 @@ void PlayerControlBarController::goBackAction() {
   }
   if (m_player) m_player->setRate(1.0);
   m_monitor.resetCounters();
-  globals().retryCount = 0;
-  globals().bufferingTicks = 0;
   emit backRequested();
 }
 
 void PlayerControlBarController::skipTo(bool next, int episodIndex) {
   m_monitor.setPaused(false);
   m_monitor.resetCounters();
-  globals().retryCount = 0;
-  globals().bufferingTicks = 0;
   emit skipRequested(next, episodIndex);
 }
 
@@ -454,10 +471,8 @@ void PlayerControlBarController::toggleLoop() {
 
 void PlayerControlBarController::choosePlaySpeed(double speed) {
   setSidePanelOpen(false);
-  if (speed == m_playSpeed) return;
-  m_playSpeed = speed;
-  if (m_player) m_player->setRate(speed);
-  emit playSpeedChanged();
+  if (!m_player || speed == m_player->rate()) return;
+  m_player->setRate(speed);  // playSpeedChanged follows the player's rateChanged
 }
 
 void PlayerControlBarController::chooseCorner(int code) {

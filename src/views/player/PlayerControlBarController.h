@@ -139,7 +139,7 @@ class PlayerControlBarController : public QObject {
   bool isEpisod() const { return m_type == ContentsType::episod; }
   int corner() const { return m_corner; }
   int aspect() const { return m_aspect; }
-  double playSpeed() const { return m_playSpeed; }
+  double playSpeed() const { return m_player ? m_player->rate() : 1.0; }
   double subtitleSize() const { return m_subtitleSize; }
   bool sidePanelOpen() const { return m_sidePanelOpen; }
   void setSidePanelOpen(bool open);
@@ -163,8 +163,8 @@ class PlayerControlBarController : public QObject {
   Q_INVOKABLE void start();
   Q_INVOKABLE bool handleKey(int key);
   Q_INVOKABLE void playOrPause();
+  // The bar's back (button, Escape): a channel leaves at once, a movie or an episode asks first.
   Q_INVOKABLE void goBack();
-  Q_INVOKABLE void goBackAction();
   // Previous or next item; `episodIndex` >= 0 names an episode of the season.
   Q_INVOKABLE void skipTo(bool next, int episodIndex = -1);
   Q_INVOKABLE void setPictureMode(bool on);
@@ -229,10 +229,14 @@ class PlayerControlBarController : public QObject {
   void aspectSelected(bool fourThree);
 
  private:
+  // Leaves the player: window and speed back to normal, the host told.
+  void goBackAction();
   void onEnded();
   void onFinishing();
   void setControlsVisible(bool visible);
   void updateVideoSize();
+  // A new full-window session (or the preview again): default shape and speed, side panel closed.
+  void startSession();
   void updateProgrammes();
   void applyPictureWindow(bool on);
   QString contentId() const;
@@ -256,7 +260,6 @@ class PlayerControlBarController : public QObject {
   bool m_loop = false;
   int m_corner = 0;
   int m_aspect = 0;
-  double m_playSpeed = 1.0;
   double m_subtitleSize = 40;
   bool m_sidePanelOpen = false;
   QString m_videoSizeText;

@@ -89,7 +89,7 @@ BackgroundWidget {
                     archiveOnly: true
                     selected: index === controller.selectedCategoryIndex
                     highlighted: selected && controller.categoryHighlighted
-                    action: () => controller.openCategory(index)
+                    action: () => controller.chooseCategory(index)
                 }
                 Keys.onPressed: event => {
                     if (event.key === page.forwardKey && channelList.count > 0) {
@@ -120,9 +120,8 @@ BackgroundWidget {
                     required channel
                     width: ListView.view.width
                     number: index + 1
-                    category: controller.shownCategory
                     playing: index === controller.selectedChannelIndex
-                    action: () => controller.openChannel(index)
+                    action: () => controller.chooseChannel(index)
                 }
                 Keys.onPressed: event => {
                     if (event.key === page.backwardKey) {

@@ -9,7 +9,6 @@
 #include "shared/config/ServiceRegistry.h"
 #include "views/reply/ReplyRules.h"
 #include "views/widgets/ParentalGate.h"
-#include "views/widgets/RecordRefs.h"
 
 const QString ReplyScreenController::kPlayerPage = QStringLiteral("player/ChannelPlayer");
 const QString ReplyScreenController::kUnavailableText = QStringLiteral("Unavailable to play the program");
@@ -188,7 +187,7 @@ void ReplyScreenController::selectDay(int index) {
   emit changed();
 }
 
-void ReplyScreenController::selectCategory(int index) {
+void ReplyScreenController::chooseCategory(int index) {
   const CategoryPtr category = m_categories.at(index);
   if (!category || !m_app) return;
   QPointer<ReplyScreenController> self(this);
@@ -202,13 +201,6 @@ void ReplyScreenController::selectCategory(int index) {
     return;
   }
   choose();
-}
-
-void ReplyScreenController::openCategory(int index) {
-  const CategoryPtr category = m_categories.at(index);
-  if (!category || !m_app) return;
-  if (UtilRepository::isAdult(category->title)) m_unlockedCategories.insert(category->id);
-  applyCategory(index, category->id);
 }
 
 void ReplyScreenController::applyCategory(int index, const QString& id) {
@@ -234,16 +226,7 @@ bool ReplyScreenController::unlocked(const ChannelModel& channel) const {
   return m_unlockedChannels.contains(channel.id) || m_unlockedCategories.contains(channel.categoryId);
 }
 
-bool ReplyScreenController::shownCategoryAdult() const {
-  const CategoryPtr shown = m_categories.at(m_selectedCategory);
-  return shown && UtilRepository::isAdult(shown->title);
-}
-
-QVariant ReplyScreenController::shownCategory() const {
-  return QVariant::fromValue(CategoryRef{m_categories.at(m_selectedCategory)});
-}
-
-void ReplyScreenController::selectChannel(int index) {
+void ReplyScreenController::chooseChannel(int index) {
   const ChannelPtr channel = m_channels.at(index);
   if (!channel || !m_app) return;
   QPointer<ReplyScreenController> self(this);
@@ -262,16 +245,6 @@ void ReplyScreenController::selectChannel(int index) {
     return;
   }
   choose();
-}
-
-void ReplyScreenController::openChannel(int index) {
-  const ChannelPtr channel = m_channels.at(index);
-  if (!channel || !m_app) return;
-  // The row skips its prompt inside an adult category (whose PIN it takes as given when the
-  // category was chosen); only where it did ask does its PIN count for this channel.
-  if (!shownCategoryAdult() && parental::needsPin(channelCategories(), *channel))
-    m_unlockedChannels.insert(channel->id);
-  applyChannel(index, channel);
 }
 
 void ReplyScreenController::applyChannel(int index, const ChannelPtr& channel) {

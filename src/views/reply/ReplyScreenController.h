@@ -38,7 +38,6 @@ class ReplyScreenController : public QObject {
   Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY changed)
   Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex NOTIFY changed)
   // The category whose channels are listed (a categoryRef), for the channel rows' parental check.
-  Q_PROPERTY(QVariant shownCategory READ shownCategory NOTIFY changed)
   Q_PROPERTY(bool categoryHighlighted READ categoryHighlighted NOTIFY changed)
   Q_PROPERTY(QString channelName READ channelName NOTIFY changed)
   Q_PROPERTY(bool hasChannel READ hasChannel NOTIFY changed)
@@ -70,7 +69,6 @@ class ReplyScreenController : public QObject {
   ReplyProgramModel* programs() { return &m_dayPrograms; }
   int selectedCategoryIndex() const { return m_selectedCategory; }
   int selectedChannelIndex() const { return m_selectedChannel; }
-  QVariant shownCategory() const;
   bool categoryHighlighted() const { return m_categoryHighlighted; }
   ChannelPtr selectedChannel() const { return m_channel; }
   QString channelName() const { return m_channel ? m_channel->title : QString(); }
@@ -92,14 +90,12 @@ class ReplyScreenController : public QObject {
 
   // Reads the locked categories and shows the first data (browser form) or the channel's programmes.
   Q_INVOKABLE void start();
-  // A click on a category row: asks the PIN for an adult category, then shows its channels.
-  Q_INVOKABLE void selectCategory(int index);
-  // A click (or Enter) on a channel row: asks the PIN for an adult channel, then loads its programmes.
-  Q_INVOKABLE void selectChannel(int index);
-  // The actions of the shared category and channel rows, which ask for the PIN themselves before
-  // calling them: the PIN they took counts for playing that category's or channel's recordings.
-  Q_INVOKABLE void openCategory(int index);
-  Q_INVOKABLE void openChannel(int index);
+  // A click (or Enter) on a category row: asks the PIN for an adult category not opened yet, then
+  // shows its channels. The PIN taken counts for playing that category's recordings.
+  Q_INVOKABLE void chooseCategory(int index);
+  // A click (or Enter) on a channel row: asks the PIN for an adult channel not opened yet, then
+  // loads its programmes. The PIN taken counts for playing that channel's recordings.
+  Q_INVOKABLE void chooseChannel(int index);
   Q_INVOKABLE void selectDay(int index);
   // The keyboard on a card: the detail area shows that programme.
   Q_INVOKABLE void hoverProgram(int index);
@@ -133,7 +129,6 @@ class ReplyScreenController : public QObject {
   void showChannel(const ChannelPtr& channel);
   void applyCategory(int index, const QString& id);
   void applyChannel(int index, const ChannelPtr& channel);
-  bool shownCategoryAdult() const;
   QCoro::Task<> loadProgram(ChannelPtr channel);
   void setDayPrograms(QList<ProgramPtr> programs);
   void play(const ChannelPtr& channel);

@@ -112,13 +112,17 @@ void SearchScreenController::followContent() {
   const QList<ContentPtr> movies = bloc ? bloc->state().movies() : QList<ContentPtr>();
   const QList<ContentPtr> series = bloc ? bloc->state().series() : QList<ContentPtr>();
   // Marks and selections publish new states over the same lists: only a new catalogue is indexed.
-  const bool same = channels.constData() == m_channelList.constData() && channels.size() == m_channelList.size() &&
-                    movies.constData() == m_movieList.constData() && movies.size() == m_movieList.size() &&
-                    series.constData() == m_seriesList.constData() && series.size() == m_seriesList.size();
+  const bool same = channels.constData() == m_channelSource.constData() && channels.size() == m_channelSource.size() &&
+                    movies.constData() == m_movieSource.constData() && movies.size() == m_movieSource.size() &&
+                    series.constData() == m_seriesSource.constData() && series.size() == m_seriesSource.size();
   if (same && m_indexes[0]) return;
-  m_channelList = channels;
-  m_movieList = movies;
-  m_seriesList = series;
+  m_channelSource = channels;
+  m_movieSource = movies;
+  m_seriesSource = series;
+  // Items of the categories the parental lock hides are not searched at all.
+  m_channelList = parental::withoutHidden(channels, parental::hiddenCategories(ContentsType::channel));
+  m_movieList = parental::withoutHidden(movies, parental::hiddenCategories(ContentsType::movie));
+  m_seriesList = parental::withoutHidden(series, parental::hiddenCategories(ContentsType::series));
   m_indexes = {CatalogueIndex::ofChannels(channels), CatalogueIndex::ofContents(movies),
                CatalogueIndex::ofContents(series)};
   m_lastFolded.clear();

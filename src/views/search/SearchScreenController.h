@@ -134,6 +134,10 @@ class SearchScreenController : public QObject {
   bool m_loading = false;
 
   // The catalogue the indexes were made from (compared by list identity).
+  // The catalogue's lists as published (to tell a new catalogue), and what is searched.
+  QList<ChannelPtr> m_channelSource;
+  QList<ContentPtr> m_movieSource;
+  QList<ContentPtr> m_seriesSource;
   QList<ChannelPtr> m_channelList;
   QList<ContentPtr> m_movieList;
   QList<ContentPtr> m_seriesList;

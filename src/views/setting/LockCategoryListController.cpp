@@ -92,9 +92,13 @@ void LockCategoryListController::load() {
 }
 
 bool LockCategoryListController::handleKey(int key) {
+  if (handleButtonKey(key, count() - 1)) return true;
   switch (key) {
     case Qt::Key_Down:
-      if (count() > 0) select(std::min(selection() + 1, count() - 1));
+      if (selection() + 1 >= count())
+        selectButton(OkButton);
+      else
+        select(selection() + 1);
       return true;
     case Qt::Key_Up:
       if (count() > 0) select(std::max(selection() - 1, 0));

@@ -63,7 +63,7 @@ class LockCategoryListController : public SettingPanelController {
   Q_INVOKABLE bool handleKey(int key);
   // A click on a row.
   Q_INVOKABLE void toggle(int row);
-  Q_INVOKABLE void ok();
+  Q_INVOKABLE void ok() override;
 
  signals:
   void contentsTypeChanged();

@@ -76,12 +76,14 @@ FocusScope {
             text: qsTrId("ok").toUpperCase()
             faceWidth: 140
             borderColor: Theme.goldBorder
+            selected: controller.button === 0
             onClicked: controller.ok()
         }
         NormalBtn {
             objectName: "lockCategoryCancel"
             text: qsTrId("cancel").toUpperCase()
             faceWidth: 140
+            selected: controller.button === 1
             onClicked: controller.cancel()
         }
     }

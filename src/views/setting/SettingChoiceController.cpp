@@ -147,9 +147,13 @@ void SettingChoiceController::load() {
 }
 
 bool SettingChoiceController::handleKey(int key) {
+  if (handleButtonKey(key, positionCount() - 1)) return true;
   switch (key) {
     case Qt::Key_Down:
-      select(selection() < 0 ? 0 : std::min(selection() + 1, positionCount() - 1));
+      if (selection() + 1 >= positionCount())
+        selectButton(OkButton);
+      else
+        select(selection() < 0 ? 0 : selection() + 1);
       return true;
     case Qt::Key_Up:
       select(std::max(selection() - 1, 0));

@@ -54,7 +54,7 @@ class SettingChoiceController : public SettingPanelController {
   // A click on the row at `position`.
   Q_INVOKABLE void choose(int position);
   // OK: stores the choice (the language: switches to it) and closes the dialog.
-  Q_INVOKABLE void ok();
+  Q_INVOKABLE void ok() override;
 
  signals:
   void kindChanged();

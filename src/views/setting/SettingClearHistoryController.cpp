@@ -1,5 +1,7 @@
 #include "views/setting/SettingClearHistoryController.h"
 
+#include <algorithm>
+
 SettingClearHistoryController::SettingClearHistoryController(QObject* parent) : SettingPanelController(parent) {}
 
 void SettingClearHistoryController::toggle(int item) {
@@ -21,14 +23,21 @@ void SettingClearHistoryController::toggle(int item) {
 }
 
 bool SettingClearHistoryController::handleKey(int key) {
+  if (handleButtonKey(key, Live)) return true;
   switch (key) {
     case Qt::Key_Down:
-      toggle(Series);
+      if (selection() >= Live)
+        selectButton(OkButton);
+      else
+        select(selection() < 0 ? Movies : selection() + 1);
+      return true;
+    case Qt::Key_Up:
+      select(std::max(selection() - 1, int(Movies)));
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      toggle(Movies);
+      toggle(selection() < 0 ? Movies : selection());
       return true;
     default:
       return false;

@@ -26,9 +26,10 @@ class SettingClearHistoryController : public SettingPanelController {
 
   // A click on a row.
   Q_INVOKABLE void toggle(int item);
-  // Arrow Down toggles the series row; Enter or Space the movies row.
+  // Up and Down walk the rows (Movies, Series, Live) and on to OK and CANCEL; Enter or Space toggles
+  // the selected row (the movies row when none is selected) or presses the selected button.
   Q_INVOKABLE bool handleKey(int key);
-  Q_INVOKABLE void ok();
+  Q_INVOKABLE void ok() override;
 
  signals:
   void checksChanged();

@@ -39,6 +39,15 @@ FocusScope {
                 required property var modelData
                 objectName: "clear" + modelData.name
                 width: parent.width
+                // The keyboard's row: framed as the choice panels frame theirs.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.goldBorder
+                    visible: controller.selection === modelData.item
+                }
                 text: qsTrId(modelData.key)
                 checked: modelData.item === SettingClearHistoryController.Movies ? controller.movies
                        : modelData.item === SettingClearHistoryController.Series ? controller.series : controller.live
@@ -56,12 +65,14 @@ FocusScope {
             text: qsTrId("ok").toUpperCase()
             faceWidth: 140
             borderColor: Theme.goldBorder
+            selected: controller.button === 0
             onClicked: controller.ok()
         }
         NormalBtn {
             objectName: "clearCancel"
             text: qsTrId("cancel").toUpperCase()
             faceWidth: 140
+            selected: controller.button === 1
             onClicked: controller.cancel()
         }
     }

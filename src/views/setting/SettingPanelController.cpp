@@ -36,9 +36,58 @@ void SettingPanelController::closeConfirmed() {
 }
 
 void SettingPanelController::select(int position) {
-  if (m_selection != position) {
+  if (m_selection != position || m_button != NoButton) {
     m_selection = position;
+    m_button = NoButton;
     emit selectionChanged();
   }
   m_focusTimer.start();
+}
+
+void SettingPanelController::selectButton(int button) {
+  if (button < NoButton || button > CancelButton) return;
+  if (button == NoButton) {
+    if (m_button == NoButton) return;
+    m_button = NoButton;
+    emit selectionChanged();
+    return;
+  }
+  if (m_button == button && m_selection == -1) return;
+  m_button = button;
+  m_selection = -1;
+  emit selectionChanged();
+}
+
+bool SettingPanelController::handleButtonKey(int key, int lastRow) {
+  if (m_button == NoButton) {
+    if (key != Qt::Key_Tab) return false;
+    selectButton(OkButton);
+    return true;
+  }
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      selectButton(m_button == OkButton ? CancelButton : OkButton);
+      return true;
+    case Qt::Key_Up:
+      if (lastRow >= 0)
+        select(lastRow);
+      else
+        selectButton(NoButton);
+      return true;
+    case Qt::Key_Down:
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (m_button == OkButton)
+        ok();
+      else
+        cancel();
+      return true;
+    default:
+      return false;
+  }
 }

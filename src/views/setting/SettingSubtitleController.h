@@ -43,7 +43,7 @@ class SettingSubtitleController : public SettingPanelController {
   static QString sizeText(double size);
 
   Q_INVOKABLE void load();
-  Q_INVOKABLE void ok();
+  Q_INVOKABLE void ok() override;
 
  signals:
   void valuesChanged();

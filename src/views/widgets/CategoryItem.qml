@@ -4,7 +4,7 @@ import Norvane
 
 // One category row (50 high): its name (the pseudo-categories by their localized names), how many
 // items of the page's kind it holds, the selection and the highlight. A click, or Enter while it has
-// the focus, asks for the PIN when the category is adult, then runs `action`.
+// the focus, runs `action`; the page behind it decides whether the PIN is asked first.
 FocusScope {
     id: root
 
@@ -32,11 +32,9 @@ FocusScope {
     activeFocusOnTab: true
 
     function trigger() {
-        RowRules.chooseCategory(MyApp, category, () => {
-            if (typeof root.action === "function")
-                root.action()
-            root.triggered()
-        })
+        if (typeof root.action === "function")
+            root.action()
+        root.triggered()
     }
 
     Rectangle {

@@ -2,8 +2,8 @@ import QtQuick
 import Norvane
 
 // One channel row (50 high): number, logo, catch-up mark, name, favourite heart and the playing
-// mark. A click, or Enter while it has the focus, asks for the PIN when the channel is adult (not
-// inside an adult category, whose PIN was given when it was chosen), then runs `action`.
+// mark. A click, or Enter while it has the focus, runs `action`; the page behind it decides whether
+// the PIN is asked first.
 //
 // Lists of tens of thousands of channels scroll through this row a screenful at a time, so it is
 // kept light: parts placed with anchors (no layout pass), and the marks, each a recoloured picture,
@@ -13,7 +13,6 @@ FocusScope {
 
     property int number: 0
     property var channel: null           // channelRef
-    property var category: null          // categoryRef of the list the row is in
     property bool playing: false
     property var action: null            // function()
 
@@ -28,11 +27,9 @@ FocusScope {
     activeFocusOnTab: true
 
     function trigger() {
-        RowRules.chooseChannel(MyApp, channel, category, () => {
-            if (typeof root.action === "function")
-                root.action()
-            root.triggered()
-        })
+        if (typeof root.action === "function")
+            root.action()
+        root.triggered()
     }
 
     Rectangle {

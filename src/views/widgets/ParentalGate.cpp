@@ -1,6 +1,8 @@
 #include "ParentalGate.h"
 
+#include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
 
 namespace parental {
 
@@ -21,6 +23,32 @@ bool needsPin(const QList<CategoryPtr>& categories, const ContentModel& item) {
 
 bool needsPin(const QList<CategoryPtr>& categories, const ChannelModel& channel) {
   return needsPin(categoryTitle(categories, channel.categoryId), channel.title);
+}
+
+QStringList hiddenCategories(ContentsType type) {
+  auto& registry = ServiceRegistry::instance();
+  if (!registry.isRegistered<StorageRepository>()) return {};
+  StorageRepository& storage = registry.get<StorageRepository>();
+  if (!storage.dataStore()) return {};
+  return storage.getLockedCategories(type);
+}
+
+bool Gate::categoryNeedsPin(const CategoryModel& category) const {
+  return UtilRepository::isAdult(category.title) && !m_unlocked.contains(category.id);
+}
+
+bool Gate::needsPin(const QList<CategoryPtr>& categories, const ChannelModel& channel) const {
+  if (m_unlocked.contains(channel.categoryId)) return false;
+  return parental::needsPin(categories, channel);
+}
+
+bool Gate::needsPin(const QList<CategoryPtr>& categories, const ContentModel& item) const {
+  if (m_unlocked.contains(item.categoryId)) return false;
+  return parental::needsPin(categories, item);
+}
+
+void Gate::unlock(const CategoryModel& category) {
+  if (UtilRepository::isAdult(category.title)) m_unlocked.insert(category.id);
 }
 
 }  // namespace parental

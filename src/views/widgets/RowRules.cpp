@@ -5,7 +5,6 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/MyApp.h"
-#include "views/widgets/ParentalGate.h"
 
 namespace rows {
 
@@ -57,11 +56,6 @@ QString programLine(const ProgramModel& program, const QString& startText, const
   return startText + QStringLiteral(" - ") + stopText + QLatin1Char(' ') + UtilRepository::decodeBase64(program.title);
 }
 
-bool channelNeedsPin(const QList<CategoryPtr>& categories, const CategoryModel* shownCategory,
-                     const ChannelModel& channel) {
-  if (shownCategory && UtilRepository::isAdult(shownCategory->title)) return false;
-  return parental::needsPin(categories, channel);
-}
 
 }  // namespace rows
 
@@ -96,30 +90,6 @@ bool RowRules::showArchiveIcon() {
   return globals().showArchiveIcon;
 }
 
-void RowRules::chooseCategory(MyApp* app, const CategoryRef& category, const QJSValue& action) {
-  UtilRepository* repository = util();
-  if (app && repository && category.record && UtilRepository::isAdult(category.record->title)) {
-    repository->showLockAlert(*app, [action] { call(action); });
-    return;
-  }
-  call(action);
-}
-
-void RowRules::chooseChannel(MyApp* app, const ChannelRef& channel, const CategoryRef& shownCategory,
-                             const QJSValue& action) {
-  UtilRepository* repository = util();
-  ContentBloc* bloc = app ? app->contentBloc() : nullptr;
-  if (app && repository && bloc && channel.record &&
-      rows::channelNeedsPin(bloc->state().channelCategories(), shownCategory.record.get(), *channel.record)) {
-    repository->showLockAlert(*app, [action] { call(action); });
-    return;
-  }
-  call(action);
-}
-
-void RowRules::call(QJSValue action) {
-  if (action.isCallable()) action.call();
-}
 
 void RowRules::watch(ContentBloc* bloc) {
   if (bloc == m_bloc) return;

@@ -3,7 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QHash>
-#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,11 +37,6 @@ CategoryCounts countCategories(const ContentState& state, const QString& content
 // The guide line: start " - " end in the user's time format, then the decoded title.
 QString programLine(const ProgramModel& program, const QString& startText, const QString& stopText);
 
-// Whether a channel row asks for the PIN before its action. Inside an adult category the user
-// already gave it when choosing the category; otherwise the channel's own category and name decide.
-bool channelNeedsPin(const QList<CategoryPtr>& categories, const CategoryModel* shownCategory,
-                     const ChannelModel& channel);
-
 }  // namespace rows
 
 // The rules above for QML, with the counts cached per catalogue state.
@@ -63,11 +57,6 @@ class RowRules : public QObject {
   Q_INVOKABLE static QString programLine(const ProgramRef& program);
   // The catch-up mark on channel rows is a user setting.
   Q_INVOKABLE static bool showArchiveIcon();
-  // The action of a row, after the PIN prompt when the row needs one (the prompt calls it only
-  // after the right PIN). `action` is called with no arguments.
-  Q_INVOKABLE void chooseCategory(MyApp* app, const CategoryRef& category, const QJSValue& action);
-  Q_INVOKABLE void chooseChannel(MyApp* app, const ChannelRef& channel, const CategoryRef& shownCategory,
-                                 const QJSValue& action);
 
  signals:
   void revisionChanged();
@@ -75,7 +64,6 @@ class RowRules : public QObject {
  private:
   void watch(ContentBloc* bloc);
   void invalidate();
-  static void call(QJSValue action);
 
   QPointer<ContentBloc> m_bloc;
   QMetaObject::Connection m_blocConnection;
