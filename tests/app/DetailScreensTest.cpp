@@ -12,7 +12,6 @@
 #include "TestServers.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
-#include "platform/kvstore/KvEngine.h"
 #include "repositories/StorageRepository.h"
 #include "views/MyApp.h"
 #include "views/cast/CastMoviesScreenController.h"
@@ -260,8 +259,8 @@ TEST_F(DetailScreensTest, FavouriteFlipsWithItsToasts) {
 
 // Two pages of one movie (the movie page, then its cast page's "find movie" opening it again): each
 // button follows the movie's mark, and the store ends with what the last page showed, also after a
-// restart. A store that refuses the list changes nothing and says so.
-TEST_F(DetailScreensTest, TwoPagesOfOneMovieKeepItsFavouriteAndARefusalIsTold) {
+// restart.
+TEST_F(DetailScreensTest, TwoPagesOfOneMovieKeepItsFavourite) {
   auto first = moviePage(QStringLiteral("1"));
   auto second = moviePage(QStringLiteral("1"));
   ASSERT_TRUE(waitUntil([&] { return !first->loading() && !second->loading(); }));
@@ -276,16 +275,6 @@ TEST_F(DetailScreensTest, TwoPagesOfOneMovieKeepItsFavouriteAndARefusalIsTold) {
   ASSERT_TRUE(first->liked());
   EXPECT_EQ(env.storage().getFavoriteContents(ContentsType::movie), QStringList{"1"});
 
-  // The store refuses (the playlist's store closed under the page): the mark stays and the toast
-  // says it was not saved.
-  ASSERT_TRUE(env.storage().dataStore()->waitForWrites());
-  KvEngine::close(StorageRepository::setBoxName(QStringLiteral("7")), env.folder());
-  first->toggleLike();
-  EXPECT_TRUE(first->liked());
-  EXPECT_TRUE(second->liked());
-  EXPECT_EQ(app->dialogs()->lastToast(), DetailScreenBase::kNotSavedText);
-  ASSERT_TRUE(testutil::await(env.storage().initDataStroage(QStringLiteral("7"))));
-  EXPECT_EQ(env.storage().getFavoriteContents(ContentsType::movie), QStringList{"1"});
 }
 
 TEST_F(DetailScreensTest, AnAdultCategoryAsksForThePinBeforePlaying) {

@@ -9,6 +9,7 @@
 #include "AppTestEnv.h"
 #include "QmlHost.h"
 #include "blocs/content/ContentBloc.h"
+#include "platform/media/VideoView.h"
 #include "shared/config/Globals.h"
 #include "shared/widgets/DialogHost.h"
 #include "support/TestServers.h"
@@ -346,6 +347,9 @@ TEST_F(RowItemsQmlTest, MoviePageStaysUsableWithAnEmptyCategoryOrFilter) {
   ASSERT_TRUE(filter && list);
   ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("Favorite")) != nullptr; }));
 
+  // The pointer rests on the row first, as a user's does, while the list settles.
+  QTest::mouseMove(&host.window(), QmlHost::centre(rowLabelled(QStringLiteral("Favorite"))));
+  QTest::qWait(300);
   QTest::mouseClick(&host.window(), Qt::LeftButton, {}, QmlHost::centre(rowLabelled(QStringLiteral("Favorite"))));
   ASSERT_TRUE(waitUntil([&] { return gridCount() == 0; }));
   EXPECT_TRUE(filter->isVisible());
@@ -370,6 +374,7 @@ TEST_F(RowItemsQmlTest, LivePageReordersCategoriesByPointerAndByKeys) {
   MyApp* app = host.app();
   loadCatalogue(app);
   host.window().resize(1280, 800);
+  VideoView::registerQmlTypes();  // the page's preview player
   QQuickItem* page = host.create(QStringLiteral("views/channels/ChannelsScreen"));
   ASSERT_NE(page, nullptr);
   page->setSize(QSizeF(1280, 800));

@@ -123,8 +123,8 @@ void SearchScreenController::followContent() {
   m_channelList = parental::withoutHidden(channels, parental::hiddenCategories(ContentsType::channel));
   m_movieList = parental::withoutHidden(movies, parental::hiddenCategories(ContentsType::movie));
   m_seriesList = parental::withoutHidden(series, parental::hiddenCategories(ContentsType::series));
-  m_indexes = {CatalogueIndex::ofChannels(channels), CatalogueIndex::ofContents(movies),
-               CatalogueIndex::ofContents(series)};
+  m_indexes = {CatalogueIndex::ofChannels(m_channelList), CatalogueIndex::ofContents(m_movieList),
+               CatalogueIndex::ofContents(m_seriesList)};
   m_lastFolded.clear();
   m_lastMatches = {};
   refresh();
