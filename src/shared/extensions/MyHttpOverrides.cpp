@@ -33,6 +33,13 @@ class ImageNetworkAccessManager : public UserAgentNetworkAccessManager {
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* outgoingData) override {
     QNetworkRequest request(original);
+    // The picture reader asks for HTTP pipelining (requests queued on a connection before the one
+    // ahead is answered). A server that closes a connection after its keep-alive count (the panel's
+    // HTTP library does after five answers) leaves the queued requests unanswered; Qt sends them
+    // again, and with pictures given up meanwhile (a list recycling its rows) an answer reaches the
+    // reply of another request: a poster shown, and stored, under another item's address. With one
+    // request at a time on a connection, every answer belongs to the request it follows.
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
     if (op == GetOperation && cache() && !original.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid() &&
         cache()->metaData(request.url()).isValid())
       request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
