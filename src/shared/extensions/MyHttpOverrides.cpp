@@ -1,8 +1,9 @@
 #include "shared/extensions/MyHttpOverrides.h"
 
-#include <QNetworkDiskCache>
 #include <QNetworkRequest>
 #include <QStandardPaths>
+
+#include "shared/extensions/ImageDiskStore.h"
 
 namespace {
 
@@ -31,49 +32,18 @@ class ImageNetworkAccessManager : public UserAgentNetworkAccessManager {
 
  protected:
   QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* outgoingData) override {
-    if (op != GetOperation || !cache() || original.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid())
-      return UserAgentNetworkAccessManager::createRequest(op, original, outgoingData);
     QNetworkRequest request(original);
-    if (cache()->metaData(request.url()).isValid())
+    // The picture reader asks for HTTP pipelining (requests queued on a connection before the one
+    // ahead is answered). A server that closes a connection after its keep-alive count (the panel's
+    // HTTP library does after five answers) leaves the queued requests unanswered; Qt sends them
+    // again, and with pictures given up meanwhile (a list recycling its rows) an answer reaches the
+    // reply of another request: a poster shown, and stored, under another item's address. With one
+    // request at a time on a connection, every answer belongs to the request it follows.
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
+    if (op == GetOperation && cache() && !original.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid() &&
+        cache()->metaData(request.url()).isValid())
       request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
     return UserAgentNetworkAccessManager::createRequest(op, request, outgoingData);
-  }
-};
-
-// QNetworkDiskCache files an answer under eight characters of its address's hash and reads the file
-// back without comparing the address stored in it: two picture addresses that share those characters
-// (about one pair in a few hundred thousand addresses, so a large catalogue's posters and profile
-// pictures meet some) share one stored picture, and one shows the other's. An entry is only taken for
-// the address it was stored for; the other address goes to the network and its answer replaces the
-// entry.
-class AddressCheckedDiskCache : public QNetworkDiskCache {
- public:
-  using QNetworkDiskCache::QNetworkDiskCache;
-
-  QNetworkCacheMetaData metaData(const QUrl& url) override {
-    QNetworkCacheMetaData stored = QNetworkDiskCache::metaData(url);
-    if (stored.isValid() && !sameAddress(stored.url(), url)) return {};
-    return stored;
-  }
-  QIODevice* data(const QUrl& url) override {
-    if (!metaData(url).isValid()) return nullptr;
-    return QNetworkDiskCache::data(url);
-  }
-  void updateMetaData(const QNetworkCacheMetaData& metaData) override {
-    if (this->metaData(metaData.url()).isValid()) QNetworkDiskCache::updateMetaData(metaData);
-  }
-  bool remove(const QUrl& url) override {
-    // The entry of the address sharing the file stays.
-    const QNetworkCacheMetaData stored = QNetworkDiskCache::metaData(url);
-    if (stored.isValid() && !sameAddress(stored.url(), url)) return false;
-    return QNetworkDiskCache::remove(url);
-  }
-
- private:
-  // The parts the cache itself leaves out of the file name.
-  static bool sameAddress(const QUrl& a, const QUrl& b) {
-    constexpr auto kIgnored = QUrl::RemovePassword | QUrl::RemoveFragment;
-    return a.adjusted(kIgnored) == b.adjusted(kIgnored);
   }
 };
 
@@ -92,14 +62,13 @@ QNetworkAccessManager* MyHttpOverrides::createClient(QObject* parent) {
 
 QNetworkAccessManager* MyHttpOverrides::create(QObject* parent) {
   auto* manager = new ImageNetworkAccessManager(parent);
-  auto* cache = new AddressCheckedDiskCache(manager);
   QString folder = imageCacheFolder();
   if (folder.isEmpty()) {
     folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
   }
-  cache->setCacheDirectory(folder);
-  cache->setMaximumCacheSize(256LL * 1024 * 1024);
-  manager->setCache(cache);
+  // The engine makes a client per thread (its picture reader has its own), and every engine its own:
+  // all of them go through the one store of the folder.
+  manager->setCache(new ImageCacheFront(ImageDiskStore::forFolder(folder, 256LL * 1024 * 1024), manager));
   return manager;
 }
 
