@@ -5,8 +5,10 @@
 // the test reads what the pages hold: a movie's page with its cast, the movie playing (two grabs of
 // the video differ), left half-way, found again in "continue watching", opened with the resume
 // prompt and resumed at the saved position; then a series whose episodes last six seconds, a season
-// and an episode picked, played into the next episode. Screenshots of every page go to
-// <build>/artifacts/details_*.
+// and an episode picked, played into the next episode. A movie's page also shows when its cast
+// cannot be looked up, filling the screen and in the program's first window size. Every page gets the
+// layout check (texts apart, inside the window, cut only with an ellipsis). Screenshots of every page
+// go to <build>/artifacts/details_*.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -15,10 +17,12 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "app/LayoutProbe.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
@@ -65,7 +69,7 @@ class XvfbDetails : public ::testing::Test {
     // As the README's run command writes it for the demo servers.
     env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=0\nTMDB_API_HOST=%2\n"
                              "TMDB_IMAGE_HOST=%2\n")
-                  .arg(m_demo.apiUrl(), m_demo.panelUrl())
+                  .arg(m_demo.apiUrl(), tmdbHost())
                   .toUtf8());
     env.close();
 
@@ -105,6 +109,20 @@ class XvfbDetails : public ::testing::Test {
     KvEngine::closeAll();
     ServiceRegistry::instance().reset();
     globals() = AppGlobals();
+  }
+
+  // Where the cast lists are looked up: the demo panel's TMDB-style endpoints.
+  virtual QString tmdbHost() const { return m_demo.panelUrl(); }
+
+  // The layout check of the page on screen (see e2e::layoutFaults), its snapshot kept under `name`
+  // when it finds faults.
+  void expectLayout(const QString& name) {
+    const QString where = QStringLiteral("details_%1_%2x%3_%4")
+                              .arg(m_language)
+                              .arg(m_window->width())
+                              .arg(m_window->height())
+                              .arg(name);
+    EXPECT_TRUE(e2e::layoutClean(e2e::checkLayout(LayoutProbe::snapshot(m_window), where))) << where.toStdString();
   }
 
   void useLanguage(const QString& code) {
@@ -242,6 +260,7 @@ void XvfbDetails::movieWalk() {
   ASSERT_NE(grid, nullptr) << "the movies grid shows";
   EXPECT_EQ(grid->property("selectedCategoryIndex").toInt(), 1) << "\"All\" is chosen first";
   shot(QStringLiteral("movies"));
+  expectLayout(QStringLiteral("movies"));
 
   // The newest movie: first in "All", ordered by added.
   ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));
@@ -259,6 +278,7 @@ void XvfbDetails::movieWalk() {
   EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
   QTest::qWait(1500);  // the profile pictures arrive
   shot(QStringLiteral("movie_page"));
+  expectLayout(QStringLiteral("movie_page"));
 
   // Enter plays (the cast row is not active).
   key(Qt::Key_Return);
@@ -293,6 +313,7 @@ void XvfbDetails::movieWalk() {
       << "the movie left half-way is first in \"continue watching\"";
   QTest::qWait(800);
   shot(QStringLiteral("continue_watching"));
+  expectLayout(QStringLiteral("continue_watching"));
 
   // Opened again from there: the player offers to resume, and Enter resumes at the saved position.
   ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));
@@ -349,6 +370,7 @@ void XvfbDetails::seriesWalk() {
   ASSERT_FALSE(seasons.isEmpty());
   QTest::qWait(800);
   shot(QStringLiteral("series_page"));
+  expectLayout(QStringLiteral("series_page"));
 
   // The last season's tab, then its first episode, with the pointer.
   QQuickItem* tabs = waitItem(QStringLiteral("seasonTabs"));
@@ -362,6 +384,7 @@ void XvfbDetails::seriesWalk() {
   ASSERT_TRUE(testutil::waitUntil([&] { return episodes->rowCount() > 1; })) << "the season has two episodes or more";
   QTest::qWait(500);
   shot(QStringLiteral("series_season"));
+  expectLayout(QStringLiteral("series_season"));
   const QString first = episodes->at(0)->id;
   const QString second = episodes->at(1)->id;
   QQuickItem* episodGrid = waitItem(QStringLiteral("episodGrid"));
@@ -389,6 +412,46 @@ void XvfbDetails::seriesWalk() {
   ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
 }
 
+// The cast lookup fails: its host refuses connections, as TMDB does for a program started without
+// the demo settings. The movie's page shows without a cast, after the toast that says so.
+class XvfbDetailsWithoutCast : public XvfbDetails {
+ protected:
+  QString tmdbHost() const override { return m_refusingHost; }
+
+  void moviePageAtBothSizes();
+
+  // Nothing listens on a port that was free a moment ago: connections to it are refused.
+  const QString m_refusingHost = QStringLiteral("http://127.0.0.1:%1").arg(e2e::freeLoopbackPort());
+};
+
+void XvfbDetailsWithoutCast::moviePageAtBothSizes() {
+  QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 10));
+  QObject* grid = openGrid(3);
+  ASSERT_NE(grid, nullptr) << "the movies grid shows";
+  ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
+  QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
+  EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
+  EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
+  EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "Watch Now and Trailer stand side by side";
+  QTest::qWait(800);  // the poster arrives
+  shot(QStringLiteral("no_cast_page"));
+  expectLayout(QStringLiteral("no_cast_page"));
+
+  // The program's first size: the title bar's button restores the window from filling the screen.
+  QQuickItem* restore = waitItem(QStringLiteral("maximizeButton"));
+  ASSERT_NO_FATAL_FAILURE(click(restore));
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_window->width() == 1300 && m_window->height() == 800; }))
+      << "the window is back at 1300x800, not " << m_window->width() << "x" << m_window->height();
+  QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+  EXPECT_TRUE(frames.wait(5000)) << "the page is drawn at its new size";
+  shot(QStringLiteral("no_cast_page_restored"));
+  expectLayout(QStringLiteral("no_cast_page"));
+}
+
 }  // namespace
 
 TEST_F(XvfbDetails, MovieWithCastPlaysLeavesHalfWayAndResumesFromContinueWatching) {
@@ -408,4 +471,13 @@ TEST_F(XvfbDetails, ArabicMovieWalk) {
 TEST_F(XvfbDetails, ArabicSeriesWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   seriesWalk();
+}
+
+TEST_F(XvfbDetailsWithoutCast, MoviePageLaysOutAtTheFullScreenAndTheFirstWindowSize) {
+  moviePageAtBothSizes();
+}
+
+TEST_F(XvfbDetailsWithoutCast, ArabicMoviePageLaysOutAtTheFullScreenAndTheFirstWindowSize) {
+  ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
+  moviePageAtBothSizes();
 }
