@@ -17,9 +17,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/LayoutProbe.h"
@@ -428,28 +428,47 @@ void XvfbDetailsWithoutCast::moviePageAtBothSizes() {
   QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 10));
   QObject* grid = openGrid(3);
   ASSERT_NE(grid, nullptr) << "the movies grid shows";
-  ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));
-  key(Qt::Key_Return);
-  ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
-  QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
-  ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
-  EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
-  EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
-  EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "Watch Now and Trailer stand side by side";
-  QTest::qWait(800);  // the poster arrives
-  shot(QStringLiteral("no_cast_page"));
-  expectLayout(QStringLiteral("no_cast_page"));
+  // A movie with a trailer: Watch Now and Trailer stand side by side.
+  auto* posters = grid->property("contents").value<ContentGridModel*>();
+  int row = -1;
+  for (int i = 0; i < posters->count() && row < 0; ++i)
+    if (posters->at(i)->title == QStringLiteral("Glass Signal")) row = i;
+  ASSERT_GE(row, 0) << "the demo movie with a trailer is in \"All\"";
+  // Into the grid on its first poster, down the rows, then along the poster's row.
+  const Qt::Key forward = m_language == QStringLiteral("ar") ? Qt::Key_Left : Qt::Key_Right;
+  key(forward);
+  const int columns = std::max(1, grid->property("columns").toInt());
+  for (int i = 0; i < row / columns; ++i) key(Qt::Key_Down);
+  for (int i = 0; i < row % columns; ++i) key(forward);
+  ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
+      << "poster " << row << " is current, not " << grid->property("currentIndex").toInt();
 
-  // The program's first size: the title bar's button restores the window from filling the screen.
-  QQuickItem* restore = waitItem(QStringLiteral("maximizeButton"));
-  ASSERT_NO_FATAL_FAILURE(click(restore));
-  ASSERT_TRUE(testutil::waitUntil([&] { return m_window->width() == 1300 && m_window->height() == 800; }))
-      << "the window is back at 1300x800, not " << m_window->width() << "x" << m_window->height();
-  QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
-  EXPECT_TRUE(frames.wait(5000)) << "the page is drawn at its new size";
-  shot(QStringLiteral("no_cast_page_restored"));
-  expectLayout(QStringLiteral("no_cast_page"));
+  // Filling the screen, then in the program's first window size (the title bar's button restores
+  // it), each time opened at that size.
+  for (const QSize size : {m_window->size(), QSize(1300, 800)}) {
+    if (m_window->size() != size) {
+      ASSERT_NO_FATAL_FAILURE(click(waitItem(QStringLiteral("maximizeButton"))));
+      ASSERT_TRUE(testutil::waitUntil([&] { return m_window->size() == size; }))
+          << "the window is at " << size.width() << "x" << size.height() << ", not " << m_window->width() << "x"
+          << m_window->height();
+    }
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
+    QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
+    EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
+    EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
+    EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "the trailer button shows";
+    QTest::qWait(800);  // the poster arrives
+    const QString name = QStringLiteral("no_cast_page_%1x%2").arg(size.width()).arg(size.height());
+    shot(name);
+    expectLayout(QStringLiteral("no_cast_page"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
+        << "back on the movie's poster";
+  }
 }
 
 }  // namespace
