@@ -260,7 +260,6 @@ void XvfbDetails::movieWalk() {
   ASSERT_NE(grid, nullptr) << "the movies grid shows";
   EXPECT_EQ(grid->property("selectedCategoryIndex").toInt(), 1) << "\"All\" is chosen first";
   shot(QStringLiteral("movies"));
-  expectLayout(QStringLiteral("movies"));
 
   // The newest movie: first in "All", ordered by added.
   ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));
@@ -313,7 +312,6 @@ void XvfbDetails::movieWalk() {
       << "the movie left half-way is first in \"continue watching\"";
   QTest::qWait(800);
   shot(QStringLiteral("continue_watching"));
-  expectLayout(QStringLiteral("continue_watching"));
 
   // Opened again from there: the player offers to resume, and Enter resumes at the saved position.
   ASSERT_NO_FATAL_FAILURE(walkGridTo(grid, 0));

@@ -153,9 +153,10 @@ QString nameOf(const QJsonObject& text) {
 
 // Qt's Text.ElideNone.
 constexpr int kElideNone = 3;
-// Glyph boxes of neighbouring texts may touch by a fraction of a pixel; two pixels of both width
-// and height in common are a real overlap.
-constexpr qreal kOverlapSlack = 2;
+// Line boxes, not ink: a line drawn from a fallback face (Arabic) carries a few pixels of leading
+// above and below its letters, so neighbouring lines may share a sliver of box without touching.
+// More than four pixels of both width and height in common are a real overlap.
+constexpr qreal kOverlapSlack = 4;
 
 void keepSnapshot(const QJsonObject& snapshot, const QString& name) {
   QFile file(artifactsFolder() + QStringLiteral("/layout_") + name + QStringLiteral(".json"));
