@@ -2,7 +2,8 @@
 // demo servers: the home body shows the latest rows and moves through them with the keys; the
 // search entry finds a typed title, a channel found plays and a movie found opens its page; the
 // playlist entry switches to the demo M3U playlist; every entry of the side menu shows its page.
-// English and Arabic screenshots of each step are kept under <build>/artifacts/.
+// The pages visited get the layout check (texts apart, inside the window, cut only with an
+// ellipsis). English and Arabic screenshots of each step are kept under <build>/artifacts/.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -179,6 +180,7 @@ void openSearchResults(const QString& lang, const QString& tag) {
   ASSERT_TRUE(waitForScreen(channels, [&](const QString& shot) { return bodyDifference(empty, shot, rtl) > 0.005; }))
       << "channel results appear";
   ASSERT_TRUE(waitForStill(channels, body));
+  EXPECT_TRUE(layoutClean(session.run->checkLayout(QStringLiteral("results_%1_channels").arg(tag))));
   ASSERT_TRUE(pressKey(QStringLiteral("Down")));  // the first channel
   const QString selected = shots + QStringLiteral("search_channel_selected.png");
   ASSERT_TRUE(waitForScreen(selected, [&](const QString& shot) { return bodyDifference(channels, shot, rtl) > 0; }))
@@ -210,6 +212,8 @@ void openSearchResults(const QString& lang, const QString& tag) {
   ASSERT_TRUE(waitForScreen(detail, [&](const QString& shot) { return difference(movies, shot) > 0.1; }))
       << "the movie page opened";
   ASSERT_TRUE(waitForStill(detail, QRect(0, 0, 1920, 1080)));
+  // Started without TMDB hosts of its own, the program cannot look the cast up: the page without one.
+  EXPECT_TRUE(layoutClean(session.run->checkLayout(QStringLiteral("results_%1_movie_page").arg(tag))));
   ASSERT_TRUE(clickAway(QPoint(rtl ? 1920 - 62 : 62, 86)));
   const QString back = shots + QStringLiteral("movie_page_closed.png");
   ASSERT_TRUE(waitForScreen(back, [&](const QString& shot) { return bodyDifference(movies, shot, rtl) < 0.05; }))
@@ -251,6 +255,8 @@ void visitEveryMenuEntry(const QString& lang, const QString& tag) {
     // Pictures and lists that arrive later settle before the next comparison.
     QTest::qWait(1500);
     ASSERT_TRUE(screenshot(shot));
+    EXPECT_TRUE(layoutClean(session.run->checkLayout(QStringLiteral("menu_%1_%2").arg(tag, QLatin1String(v.name)))))
+        << v.name;
     before = shot;
   }
   // Account: a dialog over the page, closed by Escape.
@@ -260,6 +266,7 @@ void visitEveryMenuEntry(const QString& lang, const QString& tag) {
   ASSERT_TRUE(waitForScreen(account, [&](const QString& shot) { return difference(before, shot) > 0.2; }))
       << "the account dialog darkens the page";
   ASSERT_TRUE(waitForStill(account, QRect(0, 0, 1920, 1080)));
+  EXPECT_TRUE(layoutClean(session.run->checkLayout(QStringLiteral("menu_%1_account").arg(tag))));
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
   const QString closed = shots + QStringLiteral("account_closed.png");
   ASSERT_TRUE(waitForScreen(closed, [&](const QString& shot) { return difference(before, shot) < 0.05; }))
@@ -270,6 +277,7 @@ void visitEveryMenuEntry(const QString& lang, const QString& tag) {
   ASSERT_TRUE(waitForScreen(settings, [&](const QString& shot) { return bodyDifference(closed, shot, rtl) > 0.03; }))
       << "the settings page";
   ASSERT_TRUE(waitForStill(settings, body));
+  EXPECT_TRUE(layoutClean(session.run->checkLayout(QStringLiteral("menu_%1_settings").arg(tag))));
   ASSERT_TRUE(clickAway(menuEntry(7, rtl)));
   const QString reloaded = shots + QStringLiteral("reloaded.png");
   // The settings page gives way to the splash screen, then to the rows again (the cover picture

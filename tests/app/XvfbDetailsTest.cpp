@@ -5,8 +5,10 @@
 // the test reads what the pages hold: a movie's page with its cast, the movie playing (two grabs of
 // the video differ), left half-way, found again in "continue watching", opened with the resume
 // prompt and resumed at the saved position; then a series whose episodes last six seconds, a season
-// and an episode picked, played into the next episode. Screenshots of every page go to
-// <build>/artifacts/details_*.
+// and an episode picked, played into the next episode. A movie's page also shows when its cast
+// cannot be looked up, filling the screen and in the program's first window size. Every page gets the
+// layout check (texts apart, inside the window, cut only with an ellipsis). Screenshots of every page
+// go to <build>/artifacts/details_*.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -17,8 +19,10 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
+#include "app/LayoutProbe.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
@@ -65,7 +69,7 @@ class XvfbDetails : public ::testing::Test {
     // As the README's run command writes it for the demo servers.
     env.write(QStringLiteral("API_URL=%1\nAPP_VERSION=1.0.0\nIS_BUILD_FOR_STORE=0\nTMDB_API_HOST=%2\n"
                              "TMDB_IMAGE_HOST=%2\n")
-                  .arg(m_demo.apiUrl(), m_demo.panelUrl())
+                  .arg(m_demo.apiUrl(), tmdbHost())
                   .toUtf8());
     env.close();
 
@@ -105,6 +109,20 @@ class XvfbDetails : public ::testing::Test {
     KvEngine::closeAll();
     ServiceRegistry::instance().reset();
     globals() = AppGlobals();
+  }
+
+  // Where the cast lists are looked up: the demo panel's TMDB-style endpoints.
+  virtual QString tmdbHost() const { return m_demo.panelUrl(); }
+
+  // The layout check of the page on screen (see e2e::layoutFaults), its snapshot kept under `name`
+  // when it finds faults.
+  void expectLayout(const QString& name) {
+    const QString where = QStringLiteral("details_%1_%2x%3_%4")
+                              .arg(m_language)
+                              .arg(m_window->width())
+                              .arg(m_window->height())
+                              .arg(name);
+    EXPECT_TRUE(e2e::layoutClean(e2e::checkLayout(LayoutProbe::snapshot(m_window), where))) << where.toStdString();
   }
 
   void useLanguage(const QString& code) {
@@ -259,6 +277,7 @@ void XvfbDetails::movieWalk() {
   EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
   QTest::qWait(1500);  // the profile pictures arrive
   shot(QStringLiteral("movie_page"));
+  expectLayout(QStringLiteral("movie_page"));
 
   // Enter plays (the cast row is not active).
   key(Qt::Key_Return);
@@ -349,6 +368,7 @@ void XvfbDetails::seriesWalk() {
   ASSERT_FALSE(seasons.isEmpty());
   QTest::qWait(800);
   shot(QStringLiteral("series_page"));
+  expectLayout(QStringLiteral("series_page"));
 
   // The last season's tab, then its first episode, with the pointer.
   QQuickItem* tabs = waitItem(QStringLiteral("seasonTabs"));
@@ -362,6 +382,7 @@ void XvfbDetails::seriesWalk() {
   ASSERT_TRUE(testutil::waitUntil([&] { return episodes->rowCount() > 1; })) << "the season has two episodes or more";
   QTest::qWait(500);
   shot(QStringLiteral("series_season"));
+  expectLayout(QStringLiteral("series_season"));
   const QString first = episodes->at(0)->id;
   const QString second = episodes->at(1)->id;
   QQuickItem* episodGrid = waitItem(QStringLiteral("episodGrid"));
@@ -389,6 +410,65 @@ void XvfbDetails::seriesWalk() {
   ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
 }
 
+// The cast lookup fails: its host refuses connections, as TMDB does for a program started without
+// the demo settings. The movie's page shows without a cast, after the toast that says so.
+class XvfbDetailsWithoutCast : public XvfbDetails {
+ protected:
+  QString tmdbHost() const override { return m_refusingHost; }
+
+  void moviePageAtBothSizes();
+
+  // Nothing listens on a port that was free a moment ago: connections to it are refused.
+  const QString m_refusingHost = QStringLiteral("http://127.0.0.1:%1").arg(e2e::freeLoopbackPort());
+};
+
+void XvfbDetailsWithoutCast::moviePageAtBothSizes() {
+  QTest::mouseMove(m_window, QPoint(m_window->width() / 2, 10));
+  QObject* grid = openGrid(3);
+  ASSERT_NE(grid, nullptr) << "the movies grid shows";
+  // A movie with a trailer: Watch Now and Trailer stand side by side.
+  auto* posters = grid->property("contents").value<ContentGridModel*>();
+  int row = -1;
+  for (int i = 0; i < posters->count() && row < 0; ++i)
+    if (posters->at(i)->title == QStringLiteral("Glass Signal")) row = i;
+  ASSERT_GE(row, 0) << "the demo movie with a trailer is in \"All\"";
+  // Into the grid on its first poster, down the rows, then along the poster's row.
+  const Qt::Key forward = m_language == QStringLiteral("ar") ? Qt::Key_Left : Qt::Key_Right;
+  key(forward);
+  const int columns = std::max(1, grid->property("columns").toInt());
+  for (int i = 0; i < row / columns; ++i) key(Qt::Key_Down);
+  for (int i = 0; i < row % columns; ++i) key(forward);
+  ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
+      << "poster " << row << " is current, not " << grid->property("currentIndex").toInt();
+
+  // Filling the screen, then in the program's first window size (the title bar's button restores
+  // it), each time opened at that size.
+  for (const QSize size : {m_window->size(), QSize(1300, 800)}) {
+    if (m_window->size() != size) {
+      ASSERT_NO_FATAL_FAILURE(click(waitItem(QStringLiteral("maximizeButton"))));
+      ASSERT_TRUE(testutil::waitUntil([&] { return m_window->size() == size; }))
+          << "the window is at " << size.width() << "x" << size.height() << ", not " << m_window->width() << "x"
+          << m_window->height();
+    }
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
+    QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
+    EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
+    EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
+    EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "the trailer button shows";
+    QTest::qWait(800);  // the poster arrives
+    const QString name = QStringLiteral("no_cast_page_%1x%2").arg(size.width()).arg(size.height());
+    shot(name);
+    expectLayout(QStringLiteral("no_cast_page"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+    ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
+        << "back on the movie's poster";
+  }
+}
+
 }  // namespace
 
 TEST_F(XvfbDetails, MovieWithCastPlaysLeavesHalfWayAndResumesFromContinueWatching) {
@@ -408,4 +488,13 @@ TEST_F(XvfbDetails, ArabicMovieWalk) {
 TEST_F(XvfbDetails, ArabicSeriesWalk) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   seriesWalk();
+}
+
+TEST_F(XvfbDetailsWithoutCast, MoviePageLaysOutAtTheFullScreenAndTheFirstWindowSize) {
+  moviePageAtBothSizes();
+}
+
+TEST_F(XvfbDetailsWithoutCast, ArabicMoviePageLaysOutAtTheFullScreenAndTheFirstWindowSize) {
+  ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
+  moviePageAtBothSizes();
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "TestUtil.h"
 
@@ -131,6 +134,111 @@ QString artifactsFolder() {
   return artifacts;
 }
 
+namespace {
+
+QRectF rectOf(const QJsonValue& value) {
+  const QJsonArray r = value.toArray();
+  return r.size() == 4 ? QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()) : QRectF();
+}
+
+QString placeOf(const QRectF& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(qRound(r.x())).arg(qRound(r.y())).arg(qRound(r.width())).arg(qRound(r.height()));
+}
+
+QString nameOf(const QJsonObject& text) {
+  QString shown = text.value(QStringLiteral("text")).toString().simplified();
+  if (shown.size() > 40) shown = shown.left(39) + QChar(0x2026);
+  return QStringLiteral("\"%1\" (%2)").arg(shown, text.value(QStringLiteral("path")).toString());
+}
+
+// Qt's Text.ElideNone.
+constexpr int kElideNone = 3;
+// Line boxes, not ink: a line drawn from a fallback face (Arabic) carries a few pixels of leading
+// above and below its letters, so neighbouring lines may share a sliver of box without touching.
+// More than four pixels of both width and height in common are a real overlap.
+constexpr qreal kOverlapSlack = 4;
+
+void keepSnapshot(const QJsonObject& snapshot, const QString& name) {
+  QFile file(artifactsFolder() + QStringLiteral("/layout_") + name + QStringLiteral(".json"));
+  if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(snapshot).toJson(QJsonDocument::Indented));
+}
+
+}  // namespace
+
+QStringList layoutFaults(const QJsonObject& snapshot) {
+  QStringList faults;
+  const QJsonObject window = snapshot.value(QStringLiteral("window")).toObject();
+  const QRectF windowRect(0, 0, window.value(QStringLiteral("width")).toDouble(),
+                          window.value(QStringLiteral("height")).toDouble());
+  if (windowRect.isEmpty()) return {QStringLiteral("the probe reported no window")};
+  struct Shown {
+    QJsonObject text;
+    QRectF area;
+  };
+  std::vector<Shown> shown;
+  for (const QJsonValue& value : snapshot.value(QStringLiteral("texts")).toArray()) {
+    const QJsonObject text = value.toObject();
+    // Faded out (a page leaving, a toast gone) or scrolled or clipped away entirely: not seen.
+    if (text.value(QStringLiteral("opacity")).toDouble() < 0.05) continue;
+    if (text.value(QStringLiteral("shown")).isNull()) continue;
+    const QRectF area = rectOf(text.value(QStringLiteral("shown")));
+    if (!windowRect.adjusted(-1, -1, 1, 1).contains(area))
+      faults << QStringLiteral("%1 at %2 lies outside the %3x%4 window")
+                    .arg(nameOf(text), placeOf(area))
+                    .arg(windowRect.width())
+                    .arg(windowRect.height());
+    for (const QJsonValue& cut : text.value(QStringLiteral("cutBy")).toArray()) {
+      const QJsonObject by = cut.toObject();
+      const QString type = by.value(QStringLiteral("type")).toString();
+      if (by.value(QStringLiteral("scrolls")).toBool() || type == QStringLiteral("MarqueeText")) continue;
+      faults << QStringLiteral("%1 drawn at %2 is cut off by its clipping %3, without an ellipsis")
+                    .arg(nameOf(text), placeOf(rectOf(text.value(QStringLiteral("drawn")))), type);
+    }
+    if (text.value(QStringLiteral("truncated")).toBool() && text.value(QStringLiteral("elide")).toInt() == kElideNone)
+      faults << QStringLiteral("%1 at %2 loses lines without an ellipsis").arg(nameOf(text), placeOf(area));
+    shown.push_back({text, area});
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (shown[i].text.value(QStringLiteral("layer")) != shown[j].text.value(QStringLiteral("layer"))) continue;
+      const QRectF common = shown[i].area.intersected(shown[j].area);
+      if (common.width() <= kOverlapSlack || common.height() <= kOverlapSlack) continue;
+      faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
+                    .arg(nameOf(shown[i].text), placeOf(shown[i].area), nameOf(shown[j].text), placeOf(shown[j].area));
+    }
+  }
+  return faults;
+}
+
+QStringList checkLayout(const QJsonObject& snapshot, const QString& name) {
+  const QStringList faults = layoutFaults(snapshot);
+  if (!faults.isEmpty()) keepSnapshot(snapshot, name);
+  return faults;
+}
+
+QStringList checkLayout(const QString& probeFile, const QString& name, std::chrono::milliseconds timeout) {
+  QFile::remove(probeFile);
+  QFile request(probeFile + QStringLiteral(".request"));
+  if (!request.open(QIODevice::WriteOnly)) return {QStringLiteral("cannot ask for the layout: ") + request.fileName()};
+  request.close();
+  if (!testutil::waitUntil([&] { return QFileInfo::exists(probeFile); }, timeout)) {
+    QFile::remove(request.fileName());
+    return {QStringLiteral("the program did not answer the layout probe within %1 ms").arg(timeout.count())};
+  }
+  QFile answer(probeFile);
+  QJsonParseError error{};
+  const QJsonDocument document =
+      answer.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(answer.readAll(), &error) : QJsonDocument();
+  if (!document.isObject()) return {QStringLiteral("the layout probe's answer is not JSON: ") + error.errorString()};
+  return checkLayout(document.object(), name);
+}
+
+::testing::AssertionResult layoutClean(const QStringList& faults) {
+  if (faults.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << faults.size() << " layout fault(s):\n  "
+                                       << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
 PlayerRun::PlayerRun(const QString& apiUrl, const QString& lang, const QString& extraSettings)
     : m_root(testutil::tempRoot() + QStringLiteral("/e2e-XXXXXX")) {
   const QString player = QStringLiteral(NORVANE_BINARY_DIR "/src/norvane-player");
@@ -151,6 +259,7 @@ PlayerRun::PlayerRun(const QString& apiUrl, const QString& lang, const QString& 
   m_environment.insert(QStringLiteral("LANG"), lang);
   m_environment.remove(QStringLiteral("LC_ALL"));
   m_environment.remove(QStringLiteral("LANGUAGE"));
+  m_environment.insert(QStringLiteral("NORVANE_LAYOUT_PROBE"), m_root.filePath(QStringLiteral("layout.json")));
 }
 
 bool PlayerRun::start(QProcess& process, bool forwarded) const {
@@ -162,6 +271,10 @@ bool PlayerRun::start(QProcess& process, bool forwarded) const {
 
 QString PlayerRun::dataFolder() const {
   return m_root.filePath(QStringLiteral("data"));
+}
+
+QStringList PlayerRun::checkLayout(const QString& name) const {
+  return e2e::checkLayout(m_root.filePath(QStringLiteral("layout.json")), name);
 }
 
 int freeLoopbackPort() {

@@ -3,6 +3,9 @@
 // Shared pieces of the end-to-end tests that run the real program under a display server (CTest
 // runs those cases, named Xvfb*, through xvfb-run): X tools (screenshots, pointer, keys), the
 // program in a folder of its own with settings beside it, and the demo servers on free ports.
+#include <gtest/gtest.h>
+
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -46,6 +49,24 @@ bool waitForStill(const QString& path, const QRect& area, std::chrono::milliseco
 // <build>/artifacts, created when missing.
 QString artifactsFolder();
 
+// The layout check of every page a walk visits, on what the program's layout probe reports
+// (src/app/LayoutProbe.h): no two visible texts of the same layer (a page of the stack, a popup, the
+// rest of the window) overlap,
+// every text lies inside the window, and none is cut off without an ellipsis - neither by a clipping
+// ancestor (a list's or a flickable's viewport only hides what is scrolled away, and a marquee
+// scrolls its text through its own clip) nor by a line limit. Texts that are hidden, transparent or
+// clipped away entirely are not looked at. One readable line per fault; none when the page is right.
+QStringList layoutFaults(const QJsonObject& snapshot);
+// Asks a program started with NORVANE_LAYOUT_PROBE=`probeFile` for its snapshot and checks it; no
+// answer within `timeout` is a fault of its own. With faults, the snapshot is kept as
+// <artifacts>/layout_<name>.json.
+QStringList checkLayout(const QString& probeFile, const QString& name,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// Checks a snapshot taken in this process, keeping it as checkLayout() does.
+QStringList checkLayout(const QJsonObject& snapshot, const QString& name);
+// For EXPECT_TRUE: success when there are no faults, else a failure that lists them.
+::testing::AssertionResult layoutClean(const QStringList& faults);
+
 // The program in a folder of its own, with settings beside the executable that name the backend,
 // and fresh data, cache and configuration folders; it runs in the language of `lang`
 // ("en_US.UTF-8", "ar_EG.UTF-8").
@@ -56,6 +77,8 @@ class PlayerRun {
   // Starts the program; `forwarded` lets its output through, otherwise it is kept for reading.
   bool start(QProcess& process, bool forwarded = true) const;
   QString dataFolder() const;
+  // The running program's layout check (see checkLayout()); `name` names the page for the artefacts.
+  QStringList checkLayout(const QString& name) const;
 
  private:
   QTemporaryDir m_root;

@@ -13,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app/LayoutProbe.h"
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/VideoView.h"
 #include "repositories/StorageRepository.h"
@@ -166,7 +167,11 @@ QCoro::Task<bool> Startup::run() {
   }
   // 11-12. Window manager: the root window is created hidden; the window-ready action shows it.
   QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine,
-                   [](QObject* object, const QUrl&) { applyWindowReady(qobject_cast<QQuickWindow*>(object)); });
+                   [](QObject* object, const QUrl&) {
+                     auto* window = qobject_cast<QQuickWindow*>(object);
+                     applyWindowReady(window);
+                     LayoutProbe::answerRequests(window);
+                   });
   // 13. Every HTTP client of the QML engine carries the program's user agent.
   // The engine does not own its factory, and the factory holds no state: one for the whole process
   // outlives every engine (one made per start was never freed).

@@ -16,7 +16,7 @@ RowLayout {
     spacing: 10
 
     component Dot: Rectangle {
-        width: 5; height: 5; radius: 2.5
+        implicitWidth: 5; implicitHeight: 5; radius: 2.5
         color: Theme.textSecondary
         Layout.alignment: Qt.AlignVCenter
     }

@@ -114,7 +114,9 @@ FocusScope {
             id: input
             objectName: "searchInput"
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
+            // The whole height of the field, not the line's: the input clips, and a line of
+            // Arabic (drawn from a taller face than the theme's) would lose its top and bottom.
+            Layout.fillHeight: true
             focus: true
             clip: true
             color: Theme.textPrimary
