@@ -22,6 +22,9 @@ PACKAGES=(
   xvfb xauth xdotool ffmpeg mpv imagemagick librsvg2-bin fonts-roboto python3 curl ccache strace
   # a private D-Bus daemon for the screen-saver tests
   dbus-daemon
+  # the system's certificate authorities (streams over TLS are checked against them) and the
+  # program that makes the TLS tests' own certificates
+  ca-certificates openssl
 )
 
 missing=()

@@ -50,6 +50,7 @@ QJsonObject PlaylistRepository::authenticatePayload() {
 QJsonObject PlaylistRepository::pinPayload(const QString& pin) {
   const AppGlobals& g = globals();
   return QJsonObject{
+      {QStringLiteral("app_device_id"), deviceIdBase64()},
       {QStringLiteral("mac_address"), g.macAddress},
       {QStringLiteral("parent_control"), pin},
       {QStringLiteral("app_type"), g.platformName},

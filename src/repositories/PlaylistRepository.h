@@ -54,8 +54,10 @@ class PlaylistRepository {
   // an answer without "data" (or "data" null) and one that does not decode to a JSON object.
   QCoro::Task<std::optional<AuthenticateAnswer>> authenticate();
 
-  // POST "/parent-control/update" with mac_address, parent_control (the PIN), app_type and version;
-  // true when the backend answered with a success status (the body is not read).
+  // POST "/parent-control/update" with app_device_id, mac_address, parent_control (the PIN),
+  // app_type and version: the device identifier with the MAC address, as for the playlist calls, so
+  // that the MAC address shown on screen is not enough to change the PIN. True when the backend
+  // answered with a success status (the body is not read).
   QCoro::Task<bool> updatePin(QString pin);
 
   // POST "/playlists": adds (empty `playlistId`) or changes a playlist. The address gets "http://"

@@ -39,6 +39,34 @@ int digits(QStringView text, qsizetype at, qsizetype count) {
   return value;
 }
 
+bool isAsciiLetter(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+// Guides written by older grabbers name the zone instead of giving the offset ("... BST"). These
+// are the abbreviations such guides use, each with the one offset it stands for; a summer name
+// means summer time, so no rules are needed.
+struct ZoneName {
+  const char16_t* name;
+  int minutes;
+};
+constexpr ZoneName kZoneNames[] = {
+    {u"UTC", 0},    {u"GMT", 0},    {u"BST", 60},   {u"IST", 60},   {u"WET", 0},    {u"WEST", 60},
+    {u"CET", 60},   {u"CEST", 120}, {u"EET", 120},  {u"EEST", 180}, {u"MSK", 180},  {u"EST", -300},
+    {u"EDT", -240}, {u"CST", -360}, {u"CDT", -300}, {u"MST", -420}, {u"MDT", -360}, {u"PST", -480},
+    {u"PDT", -420}, {u"AEST", 600}, {u"AEDT", 660}, {u"JST", 540},
+};
+
+// Seconds east of UTC for a zone name. A name not in the table is read as UTC: the programme is
+// kept, at worst a few hours off, rather than dropped from the guide.
+qint64 zoneOffset(QStringView name) {
+  for (const ZoneName& zone : kZoneNames) {
+    if (name.compare(QStringView(zone.name), Qt::CaseInsensitive) == 0) return qint64(zone.minutes) * 60;
+  }
+  return 0;
+}
+
 quint32 hashOf(std::string_view text) {
   // FNV-1a: short texts, and one hash per text read.
   quint32 h = 2166136261u;
@@ -326,9 +354,9 @@ std::optional<qint64> parseTime(QStringView text) {
   qsizetype i = n;
   while (i < text.size() && text[i].isSpace()) ++i;
   qint64 offset = 0;
-  if (i < text.size()) {
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
     const QChar sign = text[i];
-    if ((sign != u'+' && sign != u'-') || text.size() - i - 1 < 4) return std::nullopt;
+    if (text.size() - i - 1 < 4) return std::nullopt;
     for (qsizetype k = i + 1; k < i + 5; ++k) {
       if (!isDigit(text[k])) return std::nullopt;
     }
@@ -336,10 +364,14 @@ std::optional<qint64> parseTime(QStringView text) {
     const int mm = digits(text, i + 3, 2);
     if (hh > 23 || mm > 59) return std::nullopt;
     i += 5;
-    while (i < text.size() && text[i].isSpace()) ++i;
-    if (i != text.size()) return std::nullopt;
     offset = (hh * 3600 + mm * 60) * (sign == u'-' ? -1 : 1);
+  } else if (i < text.size() && isAsciiLetter(text[i])) {
+    const qsizetype from = i;
+    while (i < text.size() && !text[i].isSpace()) ++i;
+    offset = zoneOffset(text.sliced(from, i - from));
   }
+  while (i < text.size() && text[i].isSpace()) ++i;
+  if (i != text.size()) return std::nullopt;
   const qint64 local = daysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
   // The text is local time at the offset: UTC is local minus the offset.
   return local - offset;

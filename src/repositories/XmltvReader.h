@@ -20,8 +20,9 @@ namespace xmltv {
 inline constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
 // "YYYYMMDDhhmmss" (or shorter, dropping fields from the right down to "YYYYMMDD"), optionally
-// followed by white space and "+hhmm" / "-hhmm"; without an offset the time is UTC. Epoch seconds,
-// or nothing when the text is not such a time.
+// followed by white space and either "+hhmm" / "-hhmm" or a zone name ("BST", "cest"; a name it does
+// not know counts as UTC); without either the time is UTC. Epoch seconds, or nothing when the text
+// is not such a time.
 std::optional<qint64> parseTime(QStringView text);
 
 // A <channel>: its id, every display name in order, the first icon's address ("" when none).

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "media/MediaFixture.h"
+#include "support/TestTls.h"
 #include "views/widgets/PlaybackMonitor.h"
 
 using namespace std::chrono_literals;
@@ -122,6 +123,26 @@ TEST_F(PlaybackMonitorPlayer, StreamThatNeverStartsEndsInNoSignal) {
   EXPECT_EQ(server.connections(), 1);
   EXPECT_TRUE(player.buffering());
   EXPECT_FALSE(monitor.shouldOpen(address, true));
+}
+
+// A channel served over TLS with a certificate the system's authorities did not sign: it never plays
+// unchecked. Each open fails at once, so the monitor re-opens it three times and then shows the
+// no-signal picture, not the spinner for ever.
+TEST_F(PlaybackMonitorPlayer, StreamWithAnUntrustedCertificateEndsInNoSignal) {
+  const testtls::Files& tls = testtls::files();
+  ASSERT_FALSE(tls.certificate.isEmpty()) << "openssl could not make the test certificates";
+  testutil::MediaTestServer server(tls.certificate, tls.key);
+  server.addLive(QStringLiteral("/live/untrusted.ts"), testmedia::path(testmedia::Clip::ts));
+  monitor.setLive(true);
+  play(server.url(QStringLiteral("/live/untrusted.ts")));
+  ASSERT_TRUE(waitUntil([&] { return monitor.status() == PlayerStatus::error; }, 15s))
+      << "re-opens " << reopens << ", spinner " << monitor.spinnerShown();
+  EXPECT_TRUE(monitor.noSignalShown());
+  EXPECT_FALSE(monitor.spinnerShown());
+  EXPECT_EQ(reopens, playback::kRetryLimit);
+  EXPECT_FALSE(player.playing());
+  EXPECT_FALSE(player.errorMessage().isEmpty());
+  EXPECT_TRUE(server.requests().isEmpty()) << "nothing was asked over the unchecked connection";
 }
 
 // A live stream whose connection drops after a few seconds, and whose source is then gone: each

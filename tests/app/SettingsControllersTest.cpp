@@ -608,7 +608,14 @@ TEST(SettingLockRules, ChecksInOrder) {
       {"4826", "1111", "2222", "password_not_match", true, false, false},
       {"4826", "1111", "", "password_confirm_is_required", true, true, false},
       {"4826", "1111", "1111", "", true, true, true},
-      {"4826", "12", "12", "", true, true, true},  // fewer than four digits, as entered
+      // A new PIN is four digits, as the backend keeps it: anything else is a PIN not yet entered.
+      {"4826", "12", "12", "new_password_is_required", true, false, true},
+      {"4826", "123", "", "new_password_is_required", true, false, true},
+      {"4826", "12a4", "12a4", "new_password_is_required", true, false, true},
+      {"4826", "12345", "12345", "new_password_is_required", true, false, true},
+      {"4826", "0000", "0000", "", true, true, true},
+      // The current PIN is compared as stored, whatever its form.
+      {"48", "1111", "1111", "current_password_does_not_match", false, true, true},
   };
   for (const Row& row : rows) {
     const auto verdict =
@@ -697,5 +704,18 @@ TEST_F(SettingsTest, PinPanelTellsTheOutcomeAndClosesOnlyAfterSending) {
   ASSERT_TRUE(testutil::waitUntil([&] { return m_toasts.size() == 3; }));
   EXPECT_EQ(m_toasts[2], AppLocalizations::text(QStringLiteral("parent_pass_changed")));
   EXPECT_FALSE(m_app.dialogs()->isOpen(second));
+  EXPECT_EQ(ServiceRegistry::instance().get<UtilRepository>().getLockCode(), QStringLiteral("9090"));
+
+  // A new PIN of three digits is not sent (the backend would only refuse it): its message, and the
+  // dialog stays.
+  SettingLockController third;
+  const int thirdDialog = attach(third);
+  const int sent = backend.requestCount();
+  third.submit(QStringLiteral("9090"), QStringLiteral("123"), QStringLiteral("123"));
+  ASSERT_EQ(m_toasts.size(), 4);
+  EXPECT_EQ(m_toasts[3], QStringLiteral("Please enter a new password"));
+  EXPECT_FALSE(third.newValid());
+  EXPECT_TRUE(m_app.dialogs()->isOpen(thirdDialog));
+  EXPECT_EQ(backend.requestCount(), sent);
   EXPECT_EQ(ServiceRegistry::instance().get<UtilRepository>().getLockCode(), QStringLiteral("9090"));
 }

@@ -144,6 +144,11 @@ TEST(JsonParser, StreamStatusTellsTheShapes) {
   EXPECT_EQ(run("[{\"id\":1},"), json::Parser::ListStatus::invalid);
   EXPECT_EQ(run("[{\"id\":1}]]"), json::Parser::ListStatus::invalid);
   EXPECT_EQ(run("garbage"), json::Parser::ListStatus::invalid);
+  // A member that is not one (found by fuzzing: these threw out of the reader and ended the program).
+  for (const char* broken : {"[{\"id\":1},{\"id\"}]", "[{\"id\"}]", "[{\"id\" 1}]", "[{,}]", "[{\"id\":1,}]",
+                             "[{\"id\":1 \"name\":2}]", "[{1:2}]"}) {
+    EXPECT_EQ(run(broken), json::Parser::ListStatus::invalid) << broken;
+  }
   EXPECT_EQ(parser.forEachObject(QByteArray("[{},{}]"), fields, [](const json::Parser::Slots&) { return false; }),
             json::Parser::ListStatus::stopped);
 }

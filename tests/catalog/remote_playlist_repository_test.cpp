@@ -173,9 +173,9 @@ TEST_F(RemotePlaylistRepositoryTest, UpdatePin) {
   const auto requests = m_backend.requests();
   ASSERT_EQ(requests.size(), 1);
   EXPECT_EQ(requests[0].path, QStringLiteral("/api//parent-control/update"));
-  EXPECT_EQ(
-      BackendTestServer::decodedPayload(requests[0]),
-      object(R"({"mac_address":"3A:7F:12:C4:9B:01","parent_control":"4826","app_type":"Windows","version":"1.2.3"})"));
+  EXPECT_EQ(BackendTestServer::decodedPayload(requests[0]),
+            object(R"({"app_device_id":"bm9ydmFuZV8wMDoxQToyQjozQzo0RDo1RQ==","mac_address":"3A:7F:12:C4:9B:01",
+                 "parent_control":"4826","app_type":"Windows","version":"1.2.3"})"));
 
   m_backend.failWith(404, {}, 1);
   EXPECT_FALSE(run(m_repo.updatePin(QStringLiteral("4826"))));

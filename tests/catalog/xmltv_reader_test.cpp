@@ -126,8 +126,62 @@ TEST(XmltvReader, TimeFormsAndOffsets) {
       {"20261215000000 0100", std::nullopt},
       {"20261215000000 +0100x", std::nullopt},
       {"20261215000000 +2400", std::nullopt},
-      {"20261215000000 UTC", std::nullopt},
       {"2026-12-15 18:30", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(xmltv::parseTime(QString::fromLatin1(c.text)), c.expected) << c.text;
+  }
+}
+
+// Guides that name the zone instead of giving the offset: each name stands for one fixed offset,
+// in any letter case; a name the reader does not know is read as UTC, so the programme stays.
+TEST(XmltvReader, ZoneNamesStandForTheirOffsets) {
+  struct Case {
+    const char* text;
+    std::optional<qint64> expected;
+  };
+  const qint64 noon = utc(2026, 7, 1, 12);
+  const Case cases[] = {
+      {"20260701120000 UTC", noon},
+      {"20260701120000 GMT", noon},
+      {"20260701120000 WET", noon},
+      {"20260701120000 BST", noon - 3600},
+      {"20260701120000 IST", noon - 3600},
+      {"20260701120000 WEST", noon - 3600},
+      {"20260701120000 CET", noon - 3600},
+      {"20260701120000 CEST", noon - 2 * 3600},
+      {"20260701120000 EET", noon - 2 * 3600},
+      {"20260701120000 EEST", noon - 3 * 3600},
+      {"20260701120000 MSK", noon - 3 * 3600},
+      {"20260701120000 EST", noon + 5 * 3600},
+      {"20260701120000 EDT", noon + 4 * 3600},
+      {"20260701120000 CST", noon + 6 * 3600},
+      {"20260701120000 CDT", noon + 5 * 3600},
+      {"20260701120000 MST", noon + 7 * 3600},
+      {"20260701120000 MDT", noon + 6 * 3600},
+      {"20260701120000 PST", noon + 8 * 3600},
+      {"20260701120000 PDT", noon + 7 * 3600},
+      {"20260701120000 AEST", noon - 10 * 3600},
+      {"20260701120000 AEDT", noon - 11 * 3600},
+      {"20260701120000 JST", noon - 9 * 3600},
+      // The example times of the format's own description, and other spellings of the same.
+      {"20010829000500 BST", utc(2001, 8, 28, 23, 5)},
+      {"20010829000500 bst", utc(2001, 8, 28, 23, 5)},
+      {"20010829000500 Bst  ", utc(2001, 8, 28, 23, 5)},
+      {"20010829000500BST", utc(2001, 8, 28, 23, 5)},
+      {"200108290005 CEST", utc(2001, 8, 28, 22, 5)},
+      {"20010829 PST", utc(2001, 8, 29, 8)},
+      // A name across a year end.
+      {"20270101013000 AEDT", utc(2026, 12, 31, 14, 30)},
+      // Unknown names: kept, as UTC.
+      {"20260701120000 XYZT", noon},
+      {"20260701120000 Europe/London", noon},
+      // Still not times: a date that is none, a name followed by more, a name that is not one.
+      {"20260732120000 BST", std::nullopt},
+      {"20260701120000 BST +0100", std::nullopt},
+      {"20260701120000 BST x", std::nullopt},
+      {"20260701120000 1BST", std::nullopt},
+      {"20260701120000 _BST", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(xmltv::parseTime(QString::fromLatin1(c.text)), c.expected) << c.text;
@@ -183,6 +237,38 @@ TEST(XmltvReader, ChannelsAndProgrammesInFileOrder) {
   EXPECT_EQ(doc.programmes[3].stop, utc(2026, 12, 16, 2, 30));
   EXPECT_EQ(title(doc, 3), "");
   EXPECT_EQ(desc(doc, 3), "no title");
+}
+
+// A guide written with zone names: every programme is kept, at its true time, and a stop whose
+// zone is unknown still bounds its programme.
+TEST(XmltvReader, ProgrammesWithZoneNamesAreKept) {
+  const Read r = read(R"(<?xml version="1.0" encoding="UTF-8"?>
+<tv generator-info-name="zone names">
+  <channel id="bbc1.uk"><display-name>BBC One</display-name></channel>
+  <programme start="20010829000500 BST" stop="20010829010000 BST" channel="bbc1.uk"><title>Late News</title></programme>
+  <programme start="20010829010000 bst" stop="20010829013000 +0100" channel="bbc1.uk"><title>Weather</title></programme>
+  <programme start="20261215200000 CET" stop="20261215211500 XYZ" channel="das-erste.de"><title>Krimi</title></programme>
+  <programme start="20260701190000 EDT" channel="nbc.us"><title>Evening</title></programme>
+</tv>
+)");
+  ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+  ASSERT_EQ(r.doc.programmes.size(), 4u);
+  struct Expected {
+    const char* title;
+    qint64 start;
+    qint64 stop;
+  };
+  const Expected expected[] = {
+      {"Late News", utc(2001, 8, 28, 23, 5), utc(2001, 8, 29, 0, 0)},
+      {"Weather", utc(2001, 8, 29, 0, 0), utc(2001, 8, 29, 0, 30)},
+      {"Krimi", utc(2026, 12, 15, 19, 0), utc(2026, 12, 15, 21, 15)},
+      {"Evening", utc(2026, 7, 1, 23, 0), kNoTime},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(title(r.doc, i), QString::fromLatin1(expected[i].title)) << i;
+    EXPECT_EQ(r.doc.programmes[i].start, expected[i].start) << expected[i].title;
+    EXPECT_EQ(r.doc.programmes[i].stop, expected[i].stop) << expected[i].title;
+  }
 }
 
 TEST(XmltvReader, GzipIsRecognisedByItsFirstBytes) {

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTcpSocket>
 
 #include "repositories/DataEncodeRepository.h"
 #include "server/common/ServerOptions.h"
@@ -51,6 +52,13 @@ class BackendServerTest : public ::testing::Test {
     p.insert("playlist_type", "general");
     // The player joins "http://.../api/" and "/playlists" as they stand.
     return postScrambled(m_backend.apiUrl() + "/playlists", p);
+  }
+
+  // The PIN update as the player sends it; an empty device identifier leaves app_device_id out.
+  static QJsonObject pinPayload(const QString& deviceId, const QString& mac, const QString& pin) {
+    QJsonObject p{{"mac_address", mac}, {"parent_control", pin}, {"app_type", "Windows"}, {"version", "1.0.0"}};
+    if (!deviceId.isEmpty()) p.insert("app_device_id", QString::fromLatin1(deviceId.toUtf8().toBase64()));
+    return p;
   }
 
   HttpResponse deletePlaylist(const QString& deviceId, const QString& mac, const QString& id) {
@@ -177,17 +185,32 @@ TEST_F(BackendServerTest, RefusedPlaylistChangesLeaveEverythingAsItWas) {
 TEST_F(BackendServerTest, PinUpdateIsStoredHashedAndMarksTheDeviceSynced) {
   const QString device = QStringLiteral("norvane_pin");
   const QString mac = authenticate(device).value("mac_address").toString();
-  auto pin = [&](const QString& address, const QString& code) {
-    return postScrambled(
-        m_backend.apiUrl() + "/parent-control/update",
-        QJsonObject{{"mac_address", address}, {"parent_control", code}, {"app_type", "Windows"}, {"version", "1.0.0"}});
+  const QString other = QStringLiteral("norvane_pin_other");
+  const QString otherMac = authenticate(other).value("mac_address").toString();
+  auto pin = [&](const QString& deviceId, const QString& address, const QString& code) {
+    return postScrambled(m_backend.apiUrl() + "/parent-control/update", pinPayload(deviceId, address, code));
   };
-  EXPECT_EQ(pin(mac, "12a4").status, 400);
-  EXPECT_EQ(pin(mac, "12345").status, 400);
-  EXPECT_EQ(pin("02:00:00:00:00:01", "1234").status, 404);
+  struct Case {
+    const char* what;
+    HttpResponse response;
+    int status;
+  };
+  const Case refused[] = {
+      {"a letter in the PIN", pin(device, mac, "12a4"), 400},
+      {"five digits", pin(device, mac, "12345"), 400},
+      {"three digits", pin(device, mac, "123"), 400},
+      // The MAC address is on the player's screen: alone it changes nothing.
+      {"the MAC address alone", pin({}, mac, "1234"), 400},
+      {"no MAC address", pin(device, {}, "1234"), 400},
+      {"a device that does not exist", pin("norvane_nobody", mac, "1234"), 404},
+      {"this MAC address with another device", pin(other, mac, "1234"), 403},
+      {"another MAC address with this device", pin(device, otherMac, "1234"), 403},
+  };
+  for (const Case& c : refused) EXPECT_EQ(c.response.status, c.status) << c.what;
   EXPECT_EQ(authenticate(device).value("parent_synced").toString(), "0");
+  EXPECT_EQ(authenticate(other).value("parent_synced").toString(), "0");
 
-  EXPECT_TRUE(pin(mac.toLower(), "0420").succeeded());
+  EXPECT_TRUE(pin(device, mac.toLower(), "0420").succeeded());
   EXPECT_EQ(authenticate(device).value("parent_synced").toString(), "1");
   const auto row = m_backend.server->store().deviceById(device)->row;
   EXPECT_TRUE(m_backend.server->store().pinMatches(row, "0420"));
@@ -249,10 +272,7 @@ TEST_F(BackendServerTest, StateSurvivesARestart) {
   const QString mac = before.value("mac_address").toString();
   ASSERT_TRUE(editPlaylist(device, mac, "", "Kept", "http://kept.test/list.m3u").succeeded());
   ASSERT_TRUE(
-      postScrambled(
-          m_backend.apiUrl() + "/parent-control/update",
-          QJsonObject{{"mac_address", mac}, {"parent_control", "9876"}, {"app_type", "Windows"}, {"version", "1.0.0"}})
-          .succeeded());
+      postScrambled(m_backend.apiUrl() + "/parent-control/update", pinPayload(device, mac, "9876")).succeeded());
 
   m_backend.server.reset();  // stops and closes the database
   m_backend = startBackend(m_settings);
@@ -263,6 +283,115 @@ TEST_F(BackendServerTest, StateSurvivesARestart) {
   const QJsonArray urls = after.value("urls").toArray();
   ASSERT_EQ(urls.size(), 3);
   EXPECT_EQ(urls[2].toObject().value("name").toString(), "Kept");
+}
+
+// A scrambled POST sent from the loopback address `from` (127.0.0.2 is another client than
+// 127.0.0.1 to the server): the answer's status line and headers, or nothing when there was none.
+std::optional<QByteArray> postFrom(const QString& from, int port, const QByteArray& path, const QJsonObject& payload) {
+  const QByteArray body =
+      QJsonDocument(QJsonObject{{"data", DataEncodeRepository().customEncode(QString::fromUtf8(
+                                             QJsonDocument(payload).toJson(QJsonDocument::Compact)))}})
+          .toJson(QJsonDocument::Compact);
+  QTcpSocket socket;
+  if (!socket.bind(QHostAddress(from))) return std::nullopt;
+  socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+  if (!socket.waitForConnected(10000)) return std::nullopt;
+  socket.write("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
+               "Connection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+  QByteArray answer;
+  while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(10000)) answer += socket.readAll();
+  if (!answer.contains("\r\n\r\n")) return std::nullopt;
+  return answer.left(answer.indexOf("\r\n\r\n"));
+}
+
+// Authentications and PIN updates are counted per client address, each kind on its own: one
+// address that used up its window is refused (and told how long to wait) while others are served.
+class BackendRateLimitTest : public BackendServerTest {
+ protected:
+  static constexpr int kAuthentications = 4;
+  static constexpr int kPinUpdates = 3;
+  void SetUp() override {
+    BackendServerTest::SetUp();
+    m_settings.authenticationsPerWindow = kAuthentications;
+    m_settings.pinUpdatesPerWindow = kPinUpdates;
+    m_settings.dataFolder = freshFolder(QStringLiteral("backend-limits"));
+    m_backend = startBackend(m_settings);
+  }
+};
+
+TEST_F(BackendRateLimitTest, EachKindIsLimitedPerClientAddress) {
+  const QString device = QStringLiteral("norvane_limits");
+  const QJsonObject first = authenticate(device);
+  const QString mac = first.value("mac_address").toString();
+  ASSERT_FALSE(mac.isEmpty());
+  // A malformed request counts like any other: a flood of them uses up the window too.
+  EXPECT_EQ(postScrambled(m_backend.apiUrl() + "authenticate", QJsonObject{{"x", "not a device"}}).status, 400);
+  for (int i = 2; i < kAuthentications; ++i) EXPECT_TRUE(!authenticate(device).isEmpty()) << i;
+
+  const HttpResponse refused = postScrambled(m_backend.apiUrl() + "authenticate", authPayload(device));
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_FALSE(unscramble(refused)) << "no device key is handed out";
+  EXPECT_FALSE(postScrambled(m_backend.apiUrl() + "authenticate", authPayload("norvane_new_after_limit")).succeeded());
+  EXPECT_FALSE(m_backend.server->store().deviceById("norvane_new_after_limit")) << "nor a device created";
+
+  // Another client address is served meanwhile, and told nothing of the first one's limit.
+  const auto elsewhere = postFrom("127.0.0.2", m_backend.port, "/api/authenticate", authPayload(device));
+  ASSERT_TRUE(elsewhere) << "no answer to 127.0.0.2";
+  EXPECT_TRUE(elsewhere->startsWith("HTTP/1.1 200")) << elsewhere->toStdString();
+
+  // PIN updates have a window of their own, not used up by the authentications.
+  const auto pinUpdate = [&](const QString& code) {
+    return postScrambled(m_backend.apiUrl() + "/parent-control/update", pinPayload(device, mac, code));
+  };
+  EXPECT_EQ(pinUpdate("12").status, 400);
+  for (int i = 1; i < kPinUpdates; ++i) EXPECT_TRUE(pinUpdate("1111").succeeded()) << i;
+  const auto limited =
+      postFrom("127.0.0.1", m_backend.port, "/api/parent-control/update", pinPayload(device, mac, "2222"));
+  ASSERT_TRUE(limited);
+  EXPECT_TRUE(limited->startsWith("HTTP/1.1 429")) << limited->toStdString();
+  const QRegularExpression retryHeader(QStringLiteral("\r\nRetry-After: (\\d+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const int retryAfter = retryHeader.match(QString::fromLatin1(*limited)).captured(1).toInt();
+  EXPECT_GT(retryAfter, 0);
+  EXPECT_LE(retryAfter, int(m_settings.requestWindow.count()));
+  EXPECT_TRUE(m_backend.server->store().pinMatches(m_backend.server->store().deviceById(device)->row, "1111"))
+      << "the refused update changed nothing";
+  const auto pinElsewhere =
+      postFrom("127.0.0.2", m_backend.port, "/api/parent-control/update", pinPayload(device, mac, "3333"));
+  ASSERT_TRUE(pinElsewhere);
+  EXPECT_TRUE(pinElsewhere->startsWith("HTTP/1.1 200")) << pinElsewhere->toStdString();
+}
+
+// The limiter's window and its bounded table, on a clock the test moves.
+TEST(ClientRateLimitTest, WindowsEndAndTheTableStaysBoundedWithoutFreeingLimitedAddresses) {
+  using namespace std::chrono_literals;
+  const auto t0 = ClientRateLimit::Clock::time_point() + 1h;
+  ClientRateLimit limit({3, 60s, 4});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(limit.admit("a", t0 + 1s * i).admitted) << i;
+  const auto refused = limit.admit("a", t0 + 10s);
+  EXPECT_FALSE(refused.admitted);
+  EXPECT_EQ(refused.retryAfter, 50s);
+  EXPECT_FALSE(limit.admit("a", t0 + 59s).admitted) << "refused requests do not move the window";
+  EXPECT_TRUE(limit.admit("a", t0 + 60s).admitted) << "a new window";
+
+  // Three more addresses fill the table; a fifth takes the place of the oldest one below its limit.
+  limit.admit("b", t0 + 61s);
+  for (int i = 0; i < 3; ++i) limit.admit("c", t0 + 62s);  // at its limit
+  limit.admit("d", t0 + 63s);
+  EXPECT_EQ(limit.size(), 4u);
+  EXPECT_TRUE(limit.admit("e", t0 + 64s).admitted);
+  EXPECT_EQ(limit.size(), 4u);
+  EXPECT_FALSE(limit.admit("c", t0 + 65s).admitted) << "a limited address is never dropped for room";
+
+  // Every place held by a limited address: a new one is refused, not let through uncounted.
+  for (const char* address : {"b", "d", "e"}) {
+    for (int i = 0; i < 3; ++i) limit.admit(address, t0 + 70s);
+  }
+  const auto full = limit.admit("f", t0 + 71s);
+  EXPECT_FALSE(full.admitted);
+  EXPECT_EQ(full.retryAfter, 50s) << "until the first of their windows ends (b's, begun at 61 s)";
+  EXPECT_FALSE(limit.admit("f", t0 + 120s).admitted);
+  EXPECT_TRUE(limit.admit("f", t0 + 121s).admitted);
 }
 
 TEST(ServerOptionsTest, FlagsOverrideTheConfigFileAndMistakesAreReported) {

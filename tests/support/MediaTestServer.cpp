@@ -31,7 +31,8 @@ constexpr auto kLivePace = std::chrono::milliseconds(100);
 }  // namespace
 
 struct MediaTestServer::Impl {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  bool tls = false;
   std::thread thread;
   int port = 0;
   std::atomic<bool> stopping{false};
@@ -137,12 +138,31 @@ struct MediaTestServer::Impl {
 };
 
 MediaTestServer::MediaTestServer() : m_impl(std::make_unique<Impl>()) {
+  m_impl->server = std::make_unique<httplib::Server>();
+  start();
+}
+
+MediaTestServer::MediaTestServer(const QString& certificate, const QString& key) : m_impl(std::make_unique<Impl>()) {
+  auto server = std::make_unique<httplib::SSLServer>(QFile::encodeName(certificate).constData(),
+                                                     QFile::encodeName(key).constData());
+  if (!server->is_valid()) {
+    std::fprintf(stderr, "MediaTestServer: cannot use the certificate %s\n", qPrintable(certificate));
+  }
+  m_impl->server = std::move(server);
+  m_impl->tls = true;
+  start();
+}
+
+void MediaTestServer::start() {
   Impl* impl = m_impl.get();
-  impl->server.Get(
+  impl->server->Get(
       ".*", [impl](const httplib::Request& request, httplib::Response& response) { impl->handle(request, response); });
-  impl->port = impl->server.bind_to_any_port("127.0.0.1");
-  impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl->port = impl->server->bind_to_any_port("127.0.0.1");
+  // A server that cannot serve (no port, an unusable certificate) never runs: its address answers
+  // nothing, and the test fails on that.
+  if (impl->port <= 0 || !impl->server->is_valid()) return;
+  impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
+  while (!impl->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 MediaTestServer::~MediaTestServer() {
@@ -151,7 +171,7 @@ MediaTestServer::~MediaTestServer() {
 
 void MediaTestServer::stop() {
   m_impl->stopping = true;
-  m_impl->server.stop();
+  m_impl->server->stop();
   if (m_impl->thread.joinable()) m_impl->thread.join();
 }
 
@@ -179,7 +199,10 @@ int MediaTestServer::port() const {
 }
 
 QString MediaTestServer::url(const QString& path) const {
-  return QStringLiteral("http://127.0.0.1:%1%2").arg(m_impl->port).arg(path);
+  return QStringLiteral("%1://127.0.0.1:%2%3")
+      .arg(m_impl->tls ? QStringLiteral("https") : QStringLiteral("http"))
+      .arg(m_impl->port)
+      .arg(path);
 }
 
 QString MediaTestServer::closedUrl(const QString& path) {

@@ -10,7 +10,8 @@
 //   player.open(server.url("/clip.ts"));         // any other path answers 404
 //   server.requestsTo("/clip.ts").first().header("User-Agent");
 //
-// Only registered paths are served; a path never reaches the file system.
+// Only registered paths are served; a path never reaches the file system. Given a certificate and
+// its key, it serves over TLS (https:// addresses) instead.
 
 #include <QByteArray>
 #include <QList>
@@ -25,6 +26,8 @@ namespace testutil {
 class MediaTestServer {
  public:
   MediaTestServer();
+  // Over TLS with this certificate and private key (PEM files).
+  MediaTestServer(const QString& certificate, const QString& key);
   ~MediaTestServer();
   MediaTestServer(const MediaTestServer&) = delete;
   MediaTestServer& operator=(const MediaTestServer&) = delete;
@@ -56,6 +59,7 @@ class MediaTestServer {
   void stop();
 
  private:
+  void start();
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };

@@ -226,7 +226,11 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
     od::object object;
     if (item.get_object().get(object)) return ListStatus::invalid;
     for (auto& slot : found) slot.reset();
-    for (auto field : object) {
+    for (auto member : object) {
+      // A member that cannot be read (no name, no value, a stray comma) is reported here: the
+      // result is taken apart before anything of it is used, since using a failed result throws.
+      od::field field;
+      if (std::move(member).get(field)) return ListStatus::invalid;
       // Member names are compared as written; only a name with an escape in it is unescaped first.
       std::string_view key;
       const char* raw = field.key().raw();
@@ -242,8 +246,7 @@ Parser::ListStatus Parser::forEachObject(const QByteArray& text, std::span<const
         const QLatin1StringView name = fields[index].name;
         if (size_t(name.size()) == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) break;
       }
-      od::value v;
-      if (field.value().get(v)) return ListStatus::invalid;
+      od::value& v = field.value();
       if (index == fields.size()) continue;  // not asked for: simdjson skips it
       Value made;
       if (m_impl->materialise(v, &made, arena)) return ListStatus::invalid;

@@ -13,6 +13,7 @@
 #include "platform/media/MpvCore.h"
 #include "platform/media/MpvNames.h"
 #include "platform/media/StreamAddress.h"
+#include "platform/media/TlsTrust.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ MediaPlayer::MediaPlayer(const Configuration& configuration, QObject* parent) : 
   // readable once an item has completed.
   option(mpvname::idle, QLatin1String(mpvname::yes));
   option(mpvname::keepOpen, QLatin1String(mpvname::yes));
+  // mpv does not check a TLS stream's certificate unless told to; a stream over https is checked
+  // against the system's authorities, as every other connection of the program is, and one that
+  // fails the check fails to open (the pages then show their stream error).
+  option(mpvname::tlsVerify, QLatin1String(mpvname::yes));
+  if (const QString authorities = systemCaBundle(); !authorities.isEmpty()) option(mpvname::tlsCaFile, authorities);
   option(mpvname::volumeMax, QString::number(maxVolume));
   option(mpvname::demuxerMaxBytes, QString::number(configuration.bufferSize.value_or(defaultBufferSize)));
   if (mpv_initialize(handle) < 0) {

@@ -39,6 +39,8 @@ inline constexpr const char* gpuHwdecInterop = "gpu-hwdec-interop";
 // Per-stream network options.
 inline constexpr const char* userAgent = "user-agent";
 inline constexpr const char* httpHeaderFields = "http-header-fields";
+inline constexpr const char* tlsVerify = "tls-verify";
+inline constexpr const char* tlsCaFile = "tls-ca-file";
 
 // Picture options set by the video view.
 inline constexpr const char* keepAspect = "keepaspect";

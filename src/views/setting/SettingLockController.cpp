@@ -1,5 +1,7 @@
 #include "views/setting/SettingLockController.h"
 
+#include <algorithm>
+
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
@@ -8,6 +10,11 @@
 
 namespace {
 const QString kLockCodeKey = QStringLiteral("lock-code");
+
+bool isPin(const QString& text) {
+  return text.size() == 4 && std::all_of(text.cbegin(), text.cend(),
+                                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
 }  // namespace
 
 SettingLockController::SettingLockController(QObject* parent) : SettingPanelController(parent) {}
@@ -21,7 +28,9 @@ SettingLockController::Verdict SettingLockController::validate(const QString& lo
   } else if (current != lockCode) {
     verdict.messageKey = QStringLiteral("current_password_does_not_match");
     verdict.currentValid = false;
-  } else if (newPin.isEmpty()) {
+  } else if (newPin.isEmpty() || !isPin(newPin)) {
+    // The backend keeps only four-digit PINs and refuses anything else; a shorter entry is a PIN
+    // not yet entered, said at once rather than after a round trip that can only fail.
     verdict.messageKey = QStringLiteral("new_password_is_required");
     verdict.newValid = false;
   } else if (!confirm.isEmpty() && confirm != newPin) {

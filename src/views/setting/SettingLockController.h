@@ -23,7 +23,8 @@ class SettingLockController : public SettingPanelController {
 
  public:
   // The outcome of the checks: the localized key of the message (empty when the entries are
-  // acceptable) and which fields are drawn as invalid.
+  // acceptable) and which fields are drawn as invalid. A new PIN must be four digits: any other
+  // entry is answered like an empty one.
   struct Verdict {
     QString messageKey;
     bool currentValid = true;

@@ -69,7 +69,12 @@ std::unique_ptr<BackendServer> BackendServer::create(BackendSettings settings, Q
 }
 
 BackendServer::BackendServer(BackendSettings settings, std::unique_ptr<BackendStore> store)
-    : m_settings(std::move(settings)), m_store(std::move(store)), m_page(*m_store, m_settings) {
+    : m_settings(std::move(settings)),
+      m_store(std::move(store)),
+      m_page(*m_store, m_settings),
+      m_authenticationLimit(
+          {m_settings.authenticationsPerWindow, m_settings.requestWindow, m_settings.maxClientRecords}),
+      m_pinUpdateLimit({m_settings.pinUpdatesPerWindow, m_settings.requestWindow, m_settings.maxClientRecords}) {
   serverutil::applyLimits(m_http, m_settings.maxBodyBytes, 16);
   routes();
   m_page.install(m_http);
@@ -124,7 +129,17 @@ QJsonObject BackendServer::playlistJson(const PlaylistRecord& playlist) const {
                      {QStringLiteral("is_protected"), playlist.isProtected ? 1 : 0}};
 }
 
+bool BackendServer::admitted(ClientRateLimit& limit, const Request& req, Response& res) {
+  const ClientRateLimit::Verdict verdict = limit.admit(req.remote_addr);
+  if (verdict.admitted) return true;
+  res.set_header("Retry-After", std::to_string(verdict.retryAfter.count()));
+  refuse(res, 429, QStringLiteral("too many requests from this address; try again later"));
+  return false;
+}
+
 void BackendServer::authenticate(const Request& req, Response& res) {
+  // Counted before anything is read: a flood of malformed requests uses up the window too.
+  if (!admitted(m_authenticationLimit, req, res)) return;
   const auto body = payload(req, res);
   if (!body) return;
   const auto encodedId = textMember(*body, "app_device_id");
@@ -220,16 +235,18 @@ void BackendServer::deletePlaylist(const Request& req, Response& res) {
 }
 
 void BackendServer::updatePin(const Request& req, Response& res) {
+  if (!admitted(m_pinUpdateLimit, req, res)) return;
   const auto body = payload(req, res);
   if (!body) return;
   static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
-  const auto mac = textMember(*body, "mac_address");
   const auto pin = textMember(*body, "parent_control");
-  if (!mac || !pin || mac->isEmpty() || !fourDigits.match(*pin).hasMatch()) {
-    return refuse(res, 400, QStringLiteral("mac_address and a four-digit parent_control are required"));
+  if (!pin || !fourDigits.match(*pin).hasMatch()) {
+    return refuse(res, 400, QStringLiteral("a four-digit parent_control is required"));
   }
-  const auto device = m_store->deviceByMac(*mac);
-  if (!device) return refuse(res, 404, QStringLiteral("unknown device"));
+  // The MAC address alone is on the player's screen for anyone to read; the device identifier is
+  // not, and only the device itself sends it (as it does to change its playlists).
+  const auto device = requestDevice(*body, res);
+  if (!device) return;
   if (!m_store->setPin(device->row, *pin)) return refuse(res, 500, QStringLiteral("the PIN could not be stored"));
   answerJson(res, 200, QJsonObject{{QStringLiteral("status"), true}});
 }

@@ -9,6 +9,7 @@
 
 #include "server/backend/BackendSettings.h"
 #include "server/backend/BackendStore.h"
+#include "server/backend/ClientRateLimit.h"
 #include "server/backend/ManagePage.h"
 #include "server/common/HttpUtil.h"
 
@@ -43,11 +44,16 @@ class BackendServer {
   void updatePin(const httplib::Request& req, httplib::Response& res);
   // The device named by app_device_id whose MAC address is mac_address; answers 4xx otherwise.
   std::optional<DeviceRecord> requestDevice(const QJsonObject& body, httplib::Response& res);
+  // Counts the request against its client address; false (and a 429 answer) once the address has
+  // used up its window.
+  static bool admitted(ClientRateLimit& limit, const httplib::Request& req, httplib::Response& res);
   QJsonObject playlistJson(const PlaylistRecord& playlist) const;
 
   BackendSettings m_settings;
   std::unique_ptr<BackendStore> m_store;
   httplib::Server m_http;
   ManagePage m_page;
+  ClientRateLimit m_authenticationLimit;
+  ClientRateLimit m_pinUpdateLimit;
   serverutil::ServerThread m_thread{m_http};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -20,4 +21,12 @@ struct BackendSettings {
   // sign-ins (tests make them small).
   std::size_t maxSessions = 20000;
   std::size_t maxSignInRecords = 20000;
+  // Device API requests served per client address within requestWindow: authentications (each may
+  // create a device and hands out its key) and PIN updates (each names a device to change). A player
+  // authenticates once a start, three times in a row when the backend fails it; a household behind
+  // one address stays far below these.
+  int authenticationsPerWindow = 60;
+  int pinUpdatesPerWindow = 20;
+  std::chrono::seconds requestWindow{15 * 60};
+  std::size_t maxClientRecords = 20000;
 };
