@@ -25,6 +25,10 @@ class PlayerRepositoryCommands : public MediaFixture {
   void placeAt(qint64 positionMs) {
     m_player.seek(positionMs);
     ASSERT_TRUE(settledAt(positionMs)) << "could not seek to " << positionMs;
+    // The player's own position too: a time report mpv sent before it took the seek in may still
+    // be on its way (the steps below count from the player's position).
+    ASSERT_TRUE(waitUntil([&] { return std::abs(m_player.position() - positionMs) < 300; }, 10s))
+        << "the player reports " << m_player.position();
   }
   bool settledAt(qint64 positionMs) {
     return waitUntil(
