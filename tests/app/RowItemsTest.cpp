@@ -139,6 +139,10 @@ class RowItemsQmlTest : public ::testing::Test {
       if (c->title == title) return c;
     return nullptr;
   }
+  // The movie page over the movie playlist below, in a 1280x800 window (null on failure).
+  QQuickItem* openMoviePage(QmlHost& host);
+  // The movie page's visible category row showing `label` (null when there is none).
+  static QQuickItem* movieCategoryRow(QQuickItem* page, const QString& label);
   ChannelPtr channelNamed(MyApp* app, const QString& title) {
     for (const ChannelPtr& c : app->contentBloc()->state().channels())
       if (c->title == title) return c;
@@ -231,28 +235,38 @@ const QByteArray kMoviePlaylist =
 
 }  // namespace
 
+QQuickItem* RowItemsQmlTest::openMoviePage(QmlHost& host) {
+  MyApp* app = host.app();
+  app->contentBloc()->loadContents(m_m3u.host(QStringLiteral("/films.m3u"), kMoviePlaylist));
+  const bool loaded = waitUntil([&] {
+    return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
+           app->contentBloc()->state().movies().size() == 4;
+  });
+  EXPECT_TRUE(loaded) << "the movie playlist loads";
+  if (!loaded) return nullptr;
+  host.window().resize(1280, 800);
+  QQuickItem* page = host.create(QStringLiteral("views/contents/ContentsScreen"),
+                                 {{QStringLiteral("contentsType"), QStringLiteral("movie")}});
+  if (page) page->setSize(QSizeF(1280, 800));
+  return page;
+}
+
+QQuickItem* RowItemsQmlTest::movieCategoryRow(QQuickItem* page, const QString& label) {
+  for (QQuickItem* row : QmlHost::findAll(page, QStringLiteral("contentCategoryRow")))
+    if (row->property("label").toString() == label && row->isVisible()) return row;
+  return nullptr;
+}
+
 // The movie page's category column is made of the shared row control: its label and count, its
 // PIN check on a click, and the page's own keys, which ask for the PIN once.
 TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
   QmlHost host;
   MyApp* app = host.app();
-  app->contentBloc()->loadContents(m_m3u.host(QStringLiteral("/films.m3u"), kMoviePlaylist));
-  ASSERT_TRUE(waitUntil([&] {
-    return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
-           app->contentBloc()->state().movies().size() == 4;
-  }));
-  host.window().resize(1280, 800);
-  QQuickItem* page = host.create(QStringLiteral("views/contents/ContentsScreen"),
-                                 {{QStringLiteral("contentsType"), QStringLiteral("movie")}});
+  QQuickItem* page = openMoviePage(host);
   ASSERT_NE(page, nullptr);
-  page->setSize(QSizeF(1280, 800));
   QObject* controller = page->findChild<QObject*>(QStringLiteral("contentsController"));
   ASSERT_NE(controller, nullptr);
-  auto rowLabelled = [&](const QString& label) -> QQuickItem* {
-    for (QQuickItem* row : QmlHost::findAll(page, QStringLiteral("contentCategoryRow")))
-      if (row->property("label").toString() == label && row->isVisible()) return row;
-    return nullptr;
-  };
+  auto rowLabelled = [&](const QString& label) { return movieCategoryRow(page, label); };
   ASSERT_TRUE(waitUntil([&] { return rowLabelled(QStringLiteral("XXX Late")) != nullptr; }));
 
   struct Count {
@@ -320,24 +334,11 @@ TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
 // category column stay, and another category can be chosen at once.
 TEST_F(RowItemsQmlTest, MoviePageStaysUsableWithAnEmptyCategoryOrFilter) {
   QmlHost host;
-  MyApp* app = host.app();
-  app->contentBloc()->loadContents(m_m3u.host(QStringLiteral("/films.m3u"), kMoviePlaylist));
-  ASSERT_TRUE(waitUntil([&] {
-    return app->contentBloc()->state().status() == ContentProcessStatus::LOADED &&
-           app->contentBloc()->state().movies().size() == 4;
-  }));
-  host.window().resize(1280, 800);
-  QQuickItem* page = host.create(QStringLiteral("views/contents/ContentsScreen"),
-                                 {{QStringLiteral("contentsType"), QStringLiteral("movie")}});
+  QQuickItem* page = openMoviePage(host);
   ASSERT_NE(page, nullptr);
-  page->setSize(QSizeF(1280, 800));
   QObject* controller = page->findChild<QObject*>(QStringLiteral("contentsController"));
   ASSERT_NE(controller, nullptr);
-  auto rowLabelled = [&](const QString& label) -> QQuickItem* {
-    for (QQuickItem* row : QmlHost::findAll(page, QStringLiteral("contentCategoryRow")))
-      if (row->property("label").toString() == label && row->isVisible()) return row;
-    return nullptr;
-  };
+  auto rowLabelled = [&](const QString& label) { return movieCategoryRow(page, label); };
   auto gridCount = [&] {
     auto* grid = controller->property("contents").value<QObject*>();
     return grid ? grid->property("count").toInt() : -1;
