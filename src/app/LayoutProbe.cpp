@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -112,15 +114,47 @@ void collect(QQuickItem* item, Context context, QJsonArray& texts) {
   for (QQuickItem* child : item->childItems()) collect(child, context, texts);
 }
 
+// Calls `then` once `window` has drawn `frames` frames at `size` (any size when empty), or after
+// five seconds whatever it drew.
+void afterFrames(QQuickWindow* window, QSize size, int frames, std::function<void()> then) {
+  auto* context = new QObject(window);
+  auto count = std::make_shared<int>(0);
+  auto finish = [context, then = std::move(then)]() mutable {
+    if (!then) return;
+    auto call = std::move(then);
+    then = nullptr;
+    context->deleteLater();
+    call();
+  };
+  auto shared = std::make_shared<decltype(finish)>(std::move(finish));
+  QObject::connect(window, &QQuickWindow::frameSwapped, context, [window, size, frames, count, shared] {
+    if (!size.isEmpty() && window->size() != size) return;
+    if (++*count >= frames) (*shared)();
+  });
+  QTimer::singleShot(5000, context, [shared] { (*shared)(); });
+  window->requestUpdate();
+  // The contents may be idle (nothing moves): ask for a frame whenever one was drawn, until done.
+  QObject::connect(window, &QQuickWindow::frameSwapped, context, [window] { window->requestUpdate(); },
+                   Qt::QueuedConnection);
+}
+
 void answer(QQuickWindow* window, const QString& file) {
   const QString request = file + QStringLiteral(".request");
   if (!QFileInfo::exists(request)) return;
+  QFile asked(request);
+  const QString wanted = asked.open(QIODevice::ReadOnly) ? QString::fromLatin1(asked.readAll()).trimmed() : QString();
+  asked.close();
   QFile::remove(request);
-  QSaveFile out(file);
-  if (out.open(QIODevice::WriteOnly)) {
-    out.write(QJsonDocument(snapshot(window)).toJson(QJsonDocument::Compact));
-    out.commit();
-  }
+  QSize size;
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(wanted);
+  if (match.hasMatch()) size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+  snapshotAt(window, size, [file](const QJsonObject& taken) {
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly)) {
+      out.write(QJsonDocument(taken).toJson(QJsonDocument::Compact));
+      out.commit();
+    }
+  });
 }
 
 }  // namespace
@@ -134,6 +168,32 @@ QJsonObject snapshot(QQuickWindow* window) {
                    {QStringLiteral("height"), window ? window->height() : 0}}},
       {QStringLiteral("texts"), texts},
   };
+}
+
+void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject)> done) {
+  if (!window) {
+    done(snapshot(nullptr));
+    return;
+  }
+  if (size.isEmpty() || size == window->size()) {
+    done(snapshot(window));
+    return;
+  }
+  const Qt::WindowStates states = window->windowStates();
+  const QRect geometry = window->geometry();
+  QPointer<QQuickWindow> guard(window);
+  window->setWindowStates(Qt::WindowNoState);
+  window->setGeometry(QRect(geometry.topLeft(), size));
+  afterFrames(window, size, 2, [guard, size, states, geometry, done = std::move(done)] {
+    if (!guard) {
+      done(snapshot(nullptr));
+      return;
+    }
+    const QJsonObject taken = snapshot(guard);
+    guard->setGeometry(geometry);
+    guard->setWindowStates(states);
+    afterFrames(guard, geometry.size(), 2, [taken, done] { done(taken); });
+  });
 }
 
 void answerRequests(QQuickWindow* window) {

@@ -51,7 +51,8 @@ MyApp::MyApp(QObject* parent)
     return registry.isRegistered<UtilRepository>() ? registry.get<UtilRepository>().getLockCode() : QString();
   });
   m_localizationBloc->setCodeStore([](const QString& code) {
-    if (StorageRepository* store = storage()) store->saveCoreData(kLanguageKey, code);
+    StorageRepository* store = storage();
+    return store && store->saveCoreData(kLanguageKey, code);
   });
   connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
           [this] { applyLanguage(m_localizationBloc->selectedCode()); });

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "AppTestEnv.h"
+#include "platform/kvstore/KvEngine.h"
 #include "repositories/XmltvGuideService.h"
 #include "shared/utils/AppConstants.h"
 #include "support/BusyCores.h"
@@ -495,6 +496,20 @@ TEST_F(ChannelsScreenTest, FavouritesFollowTheButtonAndAnEmptyListKeepsTheCatego
   page.toggleFavorite();
   EXPECT_FALSE(page.currentChannelLiked());
   EXPECT_TRUE(channelIds().isEmpty());
+}
+
+TEST_F(ChannelsScreenTest, AnOrderTheStoreRefusesIsNeitherShownNorSaid) {
+  load();
+  open();
+  const QStringList before = categoryIds();
+  QStringList toasts;
+  QObject::connect(app.dialogs(), &DialogHost::toastRequested, &app,
+                   [&](const QString& text, qreal, qreal) { toasts.append(text); });
+  KvEngine::closeAll();  // every write is refused from here on
+  page.startDrag(categoryRow(QStringLiteral("2")));
+  page.dropOn(categoryRow(QStringLiteral("1")));
+  EXPECT_EQ(categoryIds(), before);
+  EXPECT_EQ(toasts, QStringList{MyApp::storageFailedText()});
 }
 
 TEST_F(ChannelsScreenTest, DraggingReordersByIdAndTheNewOrderIsSaved) {

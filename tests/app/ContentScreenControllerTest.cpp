@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "AppTestEnv.h"
+#include "platform/kvstore/KvEngine.h"
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/contents/ContentScreenController.h"
@@ -252,6 +253,40 @@ TEST_F(ContentScreenTest, DraggedCategoryOrderIsSavedAndIgnoredWhenTheSetChanges
   feed(movieCategories({{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}}),
        {movie("1", "x", "a"), movie("2", "y", "b"), movie("3", "z", "c"), movie("4", "w", "d")});
   EXPECT_EQ(idsOf(*again->categories()), (QStringList{"continue-watching", "all", "favorites", "a", "b", "c", "d"}));
+}
+
+// Keys reorder as the long press does: Ctrl+Up/Down on the category column move the highlighted
+// category, the highlight going with it; an order the store refuses is neither shown nor kept.
+TEST_F(ContentScreenTest, CtrlArrowsMoveTheHighlightedCategoryAndARefusedOrderStays) {
+  feed(movieCategories({{"a", "A"}, {"b", "B"}, {"c", "C"}}),
+       {movie("1", "x", "a"), movie("2", "y", "b"), movie("3", "z", "c")});
+  auto c = makeController();
+  QStringList toasts;
+  QObject::connect(m_app.dialogs(), &DialogHost::toastRequested, &m_app,
+                   [&](const QString& text, qreal, qreal) { toasts.append(text); });
+  c->setFocusArea(ContentScreenController::CategoryArea);
+  for (int i = 0; i < 10 && c->highlightedCategoryIndex() != 5; ++i) c->handleKey(Qt::Key_Down);
+  ASSERT_EQ(c->highlightedCategoryIndex(), 5);
+
+  const int ctrl = Qt::ControlModifier;
+  EXPECT_TRUE(c->handleKey(Qt::Key_Up, ctrl));
+  EXPECT_EQ(idsOf(*c->categories()), (QStringList{"continue-watching", "all", "favorites", "a", "c", "b"}));
+  EXPECT_EQ(c->highlightedCategoryIndex(), 4);
+  EXPECT_TRUE(c->handleKey(Qt::Key_Up, ctrl));
+  EXPECT_TRUE(c->handleKey(Qt::Key_Up, ctrl));  // the pseudo-categories keep their places
+  const QStringList moved{"continue-watching", "all", "favorites", "c", "a", "b"};
+  EXPECT_EQ(idsOf(*c->categories()), moved);
+  EXPECT_EQ(c->highlightedCategoryIndex(), 3);
+  EXPECT_EQ(m_env.storage().getStringData(QStringLiteral("category-order-movie")),
+            QStringLiteral("continue-watching,all,favorites,c,a,b"));
+  EXPECT_EQ(idsOf(*makeController()->categories()), moved) << "kept for the next start";
+  EXPECT_TRUE(toasts.isEmpty());
+
+  KvEngine::closeAll();  // the store refuses every write from here on
+  EXPECT_TRUE(c->handleKey(Qt::Key_Down, ctrl));
+  EXPECT_EQ(idsOf(*c->categories()), moved);
+  EXPECT_EQ(c->highlightedCategoryIndex(), 3);
+  EXPECT_EQ(toasts, QStringList{MyApp::storageFailedText()});
 }
 
 // Every way of opening an item: the PIN is asked when its category or title is adult or its category

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QSignalSpy>
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
+#include "platform/kvstore/KvEngine.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/UtilRepository.h"
@@ -419,6 +421,64 @@ TEST_F(SettingsTest, SubtitlePanelStoresItsValuesOnOk) {
   EXPECT_EQ(core("subtitle-size"), QStringLiteral("12.5"));
 }
 
+// The wheel is for the pointer; keys alone reach every row, step the size and the colours, and end
+// the panel with OK or CANCEL.
+TEST_F(SettingsTest, SubtitlePanelWorksWithKeysAlone) {
+  using S = SettingSubtitleController;
+  SettingSubtitleController panel;
+  const int dialog = attach(panel);
+  const QColor translucentBlack = QColor::fromRgba(0xDD000000u);
+  ASSERT_EQ(panel.backgroundColor(), translucentBlack);
+
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
+  EXPECT_EQ(panel.selection(), S::EnabledRow);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Space));
+  EXPECT_FALSE(panel.subtitlesEnabled());
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
+  EXPECT_EQ(panel.selection(), S::SizeRow);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Right));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Right));
+  EXPECT_EQ(panel.size(), 60.0);
+  for (int i = 0; i < 10; ++i) panel.handleKey(Qt::Key_Left);
+  EXPECT_EQ(panel.size(), S::kMinSize) << "never below the slider's least";
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Right));
+  EXPECT_EQ(panel.textColor().rgba(), 0xFFFFFF00u) << "white steps on to yellow";
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Down));
+  EXPECT_EQ(panel.selection(), S::BackgroundColorRow);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Left));
+  EXPECT_EQ(panel.backgroundColor().rgba(), 0xDD808080u) << "black steps back to grey, its opacity kept";
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Right));
+  EXPECT_EQ(panel.backgroundColor(), translucentBlack);
+
+  // Right to left the rows are drawn mirrored: Right goes back.
+  m_app.localizationBloc()->selectLanguage(QStringLiteral("ar"));
+  ASSERT_TRUE(testutil::waitUntil([&] { return m_app.rightToLeft(); }));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Up));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Up));
+  EXPECT_EQ(panel.selection(), S::SizeRow);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Left));
+  EXPECT_EQ(panel.size(), 30.0);
+  m_app.localizationBloc()->selectLanguage(QStringLiteral("en"));
+  ASSERT_TRUE(testutil::waitUntil([&] { return !m_app.rightToLeft(); }));
+
+  // Down past the last row selects OK; Right moves to CANCEL and back; Enter presses it.
+  for (int i = 0; i < 3; ++i) panel.handleKey(Qt::Key_Down);
+  EXPECT_EQ(panel.button(), SettingPanelController::OkButton);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Right));
+  EXPECT_EQ(panel.button(), SettingPanelController::CancelButton);
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Left));
+  EXPECT_TRUE(panel.handleKey(Qt::Key_Return));
+  EXPECT_FALSE(m_app.dialogs()->isOpen(dialog));
+  EXPECT_EQ(core("subtitle-enabled"), QStringLiteral("0"));
+  EXPECT_EQ(core("subtitle-size"), QStringLiteral("30.0"));
+  EXPECT_EQ(core("subtitle-color"), QString::number(0xFFFFFF00u));
+
+  // A colour off the list steps to its first or last entry.
+  EXPECT_EQ(S::steppedColor(QColor::fromRgb(1, 2, 3), true), S::keyColors().first());
+  EXPECT_EQ(S::steppedColor(QColor::fromRgb(1, 2, 3), false), S::keyColors().last());
+}
+
 TEST(ColorWheelTest, HueGoesAroundAndSaturationOutward) {
   const QSizeF size(200, 200);
   struct Row {
@@ -572,6 +632,70 @@ TEST_F(SettingsTest, HiddenCategoryPanelOffersRealCategoriesAndPublishesTheChang
   again.ok();
   EXPECT_EQ(content->state().lockedCategories(ContentsType::movie),
             (QStringList{QStringLiteral("gone"), QStringLiteral("m2"), movieIds[0]}));
+}
+
+// ---- A store that takes nothing --------------------------------------------------------------------
+
+// OK never says done for what the store refused: the panel stays open with the user's choice (OK can
+// try again, CANCEL drops it) and a toast says it was not saved; the screens keep what is stored.
+TEST_F(SettingsTest, PanelsStayOpenAndSayNotSavedWhenTheStoreRefuses) {
+  ASSERT_TRUE(testutil::await(storage().initDataStroage(QStringLiteral("7"))));
+  storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+  storage().saveStringData(QStringLiteral("watched-channels"), QStringLiteral("4"));
+  ContentBloc* content = m_app.contentBloc();
+  ASSERT_NE(content, nullptr);
+
+  SettingChoiceController choice;
+  choice.setKind(SettingChoiceController::TimeFormat);
+  SettingSubtitleController subtitles;
+  SettingClearHistoryController history;
+  LockCategoryListController hidden;
+  hidden.setContentsType(QStringLiteral("movie"));
+  struct Row {
+    const char* name;
+    SettingPanelController* panel;
+    std::function<void()> change;
+  };
+  const Row rows[] = {
+      {"time format", &choice, [&] { choice.choose(0); }},
+      {"subtitles", &subtitles, [&] { subtitles.setSize(80); }},
+      {"clear history", &history, [&] { history.toggle(SettingClearHistoryController::Live); }},
+      {"hidden categories", &hidden, [] {}},
+  };
+  QList<int> dialogs;
+  for (const Row& row : rows) {
+    dialogs.append(attach(*row.panel));
+    row.change();
+  }
+  // Every store closes under the panels: each write is refused from here on.
+  KvEngine::closeAll();
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row& row = rows[i];
+    m_toasts.clear();
+    row.panel->ok();
+    EXPECT_TRUE(m_app.dialogs()->isOpen(dialogs[qsizetype(i)])) << row.name;
+    EXPECT_EQ(m_toasts, QStringList{MyApp::storageFailedText()}) << row.name;
+    row.panel->cancel();
+    EXPECT_FALSE(m_app.dialogs()->isOpen(dialogs[qsizetype(i)])) << row.name << ": CANCEL still ends it";
+  }
+  EXPECT_TRUE(history.live()) << "the kind that was not cleared stays checked for the next OK";
+  EXPECT_NE(content->state().status(), ContentProcessStatus::CLEARED);
+  EXPECT_NE(content->state().status(), ContentProcessStatus::LOCKED);
+  // Opened again, the stores hold what they held.
+  ASSERT_TRUE(testutil::await(storage().initCoreStorage()));
+  ASSERT_TRUE(testutil::await(storage().initDataStroage(QStringLiteral("7"))));
+  EXPECT_EQ(core("time-format"), QStringLiteral("24-hour"));
+  EXPECT_EQ(storage().getStringData(QStringLiteral("watched-channels")), QStringLiteral("4"));
+  KvEngine::closeAll();
+
+  // The language is in force at once, and the user hears that it will not be kept.
+  SettingChoiceController language;
+  language.setKind(SettingChoiceController::Language);
+  attach(language);
+  m_toasts.clear();
+  language.choose(int(AppLocalizations::languageChoices().indexOf(QStringLiteral("en"))));
+  language.ok();
+  EXPECT_EQ(m_toasts, QStringList{MyApp::storageFailedText()});
 }
 
 TEST(LockCategoryRules, ToggleAndOffer) {

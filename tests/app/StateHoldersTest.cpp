@@ -86,7 +86,10 @@ TEST(PlayListBlocTest, TheSelectionAskedForLastIsPublishedLast) {
 TEST(LocalizationBlocTest, SelectLanguageLowerCasesStoresAndPublishesInOrder) {
   LocalizationBloc bloc;
   QStringList stored;
-  bloc.setCodeStore([&stored](const QString& code) { stored.append(code); });
+  bloc.setCodeStore([&stored](const QString& code) {
+    stored.append(code);
+    return true;
+  });
   QList<LocalizationState> states;
   QObject::connect(&bloc, &LocalizationBloc::stateChanged, [&] { states.append(bloc.state()); });
 

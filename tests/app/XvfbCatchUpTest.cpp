@@ -187,6 +187,7 @@ void runBrowser(const QString& lang, const QString& tag, bool mirrored) {
   const QString player = shot(tag + QStringLiteral("-5-player"));
   EXPECT_GT(difference(programme, player), 0.3) << "the player page covers the catch-up page";
   EXPECT_TRUE(videoMoves(tag + QStringLiteral("-6-playing"))) << "the archive stream plays";
+  EXPECT_TRUE(layoutClean(run.player->checkLayout(QStringLiteral("catch_up_%1_player").arg(tag))));
 
   // Leaving the player shows the same channel, day and programme again.
   leavePlayer();
@@ -194,6 +195,7 @@ void runBrowser(const QString& lang, const QString& tag, bool mirrored) {
   const QString back = shot(tag + QStringLiteral("-7-back"));
   EXPECT_LT(difference(programme, back, listsX, kListsY, kListsW, kListsH), 0.02) << "the lists are as they were";
   EXPECT_LT(difference(programme, back, panelX, kPanelY, kPanelW, kPanelH), 0.02) << "the same day and programme";
+  EXPECT_TRUE(layoutClean(run.player->checkLayout(QStringLiteral("catch_up_%1_page").arg(tag))));
 
   stopProgram(run);
 }
@@ -231,6 +233,7 @@ void runSingleChannel(const QString& lang, const QString& tag, bool mirrored) {
   QTest::qWait(800);
   const QString next = shot(tag + QStringLiteral("-epg-6-next-card"));
   EXPECT_GT(difference(back, next, epgX, kEpgY, kEpgW, 150), 0.002) << "the detail follows the cards";
+  EXPECT_TRUE(layoutClean(run.player->checkLayout(QStringLiteral("catch_up_%1_epg_form").arg(tag))));
 
   // Escape leaves the form for the live page beneath.
   ASSERT_TRUE(keys(QStringLiteral("Escape")));

@@ -58,6 +58,7 @@ class ContentsRun {
     }
   }
   bool running() const { return m_program.state() == QProcess::Running; }
+  QStringList checkLayout(const QString& name) const { return m_run->checkLayout(name); }
 
  private:
   QString m_lang;
@@ -106,7 +107,7 @@ void openMoviesWithKeys() {
   pressKey(QStringLiteral("Return"));
 }
 
-void walkAndSort(const Layout& layout, const QString& prefix) {
+void walkAndSort(const ContentsRun& run, const Layout& layout, const QString& prefix) {
   // The pointer rests on the title bar: a poster sliding under it would become the current one.
   pointerTo(960, 20);
   const QString home = shot(prefix + QStringLiteral("home"));
@@ -137,6 +138,7 @@ void walkAndSort(const Layout& layout, const QString& prefix) {
   pressKey(QStringLiteral("Down"));
   const QString moved = shotAfterChange(category, prefix + QStringLiteral("movies_grid_moved"), 0.01, &reached);
   EXPECT_GT(reached, 0.01) << "another poster is current and the summary follows it";
+  EXPECT_TRUE(layoutClean(run.checkLayout(prefix + QStringLiteral("movies_grid"))));
 
   // The order button (top right of the summary, mirrored to the left) and its "A-Z" entry.
   clickAt(layout.x(1765), 155);
@@ -145,6 +147,7 @@ void walkAndSort(const Layout& layout, const QString& prefix) {
   clickAt(layout.mirrored ? layout.x(1640) - 100 : 1640 + 100, 155 + 26 - 10 + 3 * 50 + 25);
   shotAfterChange(open, prefix + QStringLiteral("movies_sorted"), 0.05, &reached, gridArea(layout));
   EXPECT_GT(reached, 0.05) << "the grid was sorted again";
+  EXPECT_TRUE(layoutClean(run.checkLayout(prefix + QStringLiteral("movies_sorted"))));
 }
 
 }  // namespace
@@ -154,7 +157,7 @@ TEST(XvfbContents, MoviesWithKeysAndPointerThenSeries) {
   ContentsRun run(QStringLiteral("en_US.UTF-8"));
   QString error;
   ASSERT_TRUE(run.start(&error)) << error.toStdString();
-  walkAndSort(Layout{false}, QStringLiteral("contents_"));
+  walkAndSort(run, Layout{false}, QStringLiteral("contents_"));
 
   // Series from the menu with the pointer: the page is kept and shows the series lists.
   const QString before = shot(QStringLiteral("contents_before_series"));
@@ -166,6 +169,7 @@ TEST(XvfbContents, MoviesWithKeysAndPointerThenSeries) {
   double reached = 0;
   shotAfterChange(before, QStringLiteral("contents_series"), 0.05, &reached, gridArea(Layout{false}));
   EXPECT_GT(reached, 0.05) << "the series lists replaced the movies";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("contents_series"))));
   EXPECT_TRUE(run.running());
 }
 
@@ -174,6 +178,6 @@ TEST(XvfbContents, ArabicMirrorsTheMoviesPage) {
   ContentsRun run(QStringLiteral("ar_EG.UTF-8"));
   QString error;
   ASSERT_TRUE(run.start(&error)) << error.toStdString();
-  walkAndSort(Layout{true}, QStringLiteral("ar_contents_"));
+  walkAndSort(run, Layout{true}, QStringLiteral("ar_contents_"));
   EXPECT_TRUE(run.running());
 }

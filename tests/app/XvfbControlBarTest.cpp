@@ -10,9 +10,11 @@
 #include <QQuickWindow>
 
 #include "AppTestEnv.h"
+#include "app/LayoutProbe.h"
 #include "QmlHost.h"
 #include "media/MediaFixture.h"
 #include "platform/media/VideoView.h"
+#include "support/XvfbHarness.h"
 #include "views/MyApp.h"
 #include "views/widgets/RecordRefs.h"
 
@@ -119,6 +121,10 @@ TEST_F(XvfbControlBar, BarOverVideoFollowsTheLanguagesDirection) {
     ASSERT_TRUE(waitUntil([&] { return controller->property("barsShown").toBool(); }));
     QTest::qWait(800);
     saveArtifact(window.grabWindow(), QStringLiteral("controlbar-%1.png").arg(language));
+    // The bar's texts at the size it is laid out for (the real window's two sizes are the players
+    // walk's).
+    EXPECT_TRUE(e2e::layoutClean(
+        e2e::checkLayout(LayoutProbe::snapshot(&window), QStringLiteral("controlbar_%1").arg(language))));
 
     // The layout flips with the language; the seek bar runs the way the language reads.
     QQuickItem* volume = QmlHost::find(root, QStringLiteral("volumeColumn"));
@@ -138,6 +144,8 @@ TEST_F(XvfbControlBar, BarOverVideoFollowsTheLanguagesDirection) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(QmlHost::centre(panel).x() < 640, rtl);
     saveArtifact(window.grabWindow(), QStringLiteral("controlbar-panel-%1.png").arg(language));
+    EXPECT_TRUE(e2e::layoutClean(
+        e2e::checkLayout(LayoutProbe::snapshot(&window), QStringLiteral("controlbar_panel_%1").arg(language))));
     controller->setProperty("sidePanelOpen", false);
     page.reset();
     player.dispose();

@@ -32,6 +32,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/config/Startup.h"
 #include "shared/widgets/DialogHost.h"
+#include "support/LayoutAtSizes.h"
 #include "support/TestUtil.h"
 #include "support/XvfbHarness.h"
 #include "views/MyApp.h"
@@ -114,15 +115,11 @@ class XvfbDetails : public ::testing::Test {
   // Where the cast lists are looked up: the demo panel's TMDB-style endpoints.
   virtual QString tmdbHost() const { return m_demo.panelUrl(); }
 
-  // The layout check of the page on screen (see e2e::layoutFaults), its snapshot kept under `name`
-  // when it finds faults.
+  // The layout check of the page on screen (see e2e::layoutFaults) at the window's size and in the
+  // default 1300x800 window, its snapshot kept under `name` when it finds faults.
   void expectLayout(const QString& name) {
-    const QString where = QStringLiteral("details_%1_%2x%3_%4")
-                              .arg(m_language)
-                              .arg(m_window->width())
-                              .arg(m_window->height())
-                              .arg(name);
-    EXPECT_TRUE(e2e::layoutClean(e2e::checkLayout(LayoutProbe::snapshot(m_window), where))) << where.toStdString();
+    const QString where = QStringLiteral("details_%1_%2").arg(m_language, name);
+    EXPECT_TRUE(e2e::layoutClean(e2e::checkLayoutAtBothSizes(m_window, where))) << where.toStdString();
   }
 
   void useLanguage(const QString& code) {
@@ -441,33 +438,22 @@ void XvfbDetailsWithoutCast::moviePageAtBothSizes() {
   ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
       << "poster " << row << " is current, not " << grid->property("currentIndex").toInt();
 
-  // Filling the screen, opened at that size. (The program's first window size, reached through the
-  // title bar's restore button, is to follow: in this walk the button leaves the window as large as
-  // the screen, which is not traced yet.)
-  for (const QSize size : {m_window->size()}) {
-    if (m_window->size() != size) {
-      ASSERT_NO_FATAL_FAILURE(click(waitItem(QStringLiteral("maximizeButton"))));
-      ASSERT_TRUE(testutil::waitUntil([&] { return m_window->size() == size; }))
-          << "the window is at " << size.width() << "x" << size.height() << ", not " << m_window->width() << "x"
-          << m_window->height();
-    }
-    key(Qt::Key_Return);
-    ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
-    QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
-    EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
-    EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
-    EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "the trailer button shows";
-    QTest::qWait(800);  // the poster arrives
-    const QString name = QStringLiteral("no_cast_page_%1x%2").arg(size.width()).arg(size.height());
-    shot(name);
-    expectLayout(QStringLiteral("no_cast_page"));
-    key(Qt::Key_Escape);
-    ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
-    ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
-        << "back on the movie's poster";
-  }
+  // Opened filling the screen; the layout check looks at it there and in the default window.
+  key(Qt::Key_Return);
+  ASSERT_TRUE(waitPage(QStringLiteral("contents/ContentDetailScreen")));
+  QObject* page = controllerOf(QStringLiteral("contentDetailScreen"), QStringLiteral("contentDetailController"));
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(testutil::waitUntil([&] { return !page->property("loading").toBool(); }, 20s));
+  EXPECT_EQ(page->property("castModel").value<QAbstractItemModel*>()->rowCount(), 0) << "no cast came";
+  EXPECT_FALSE(page->property("plot").toString().isEmpty()) << "the details answer filled the facts";
+  EXPECT_FALSE(page->property("trailerId").toString().isEmpty()) << "the trailer button shows";
+  QTest::qWait(800);  // the poster arrives
+  shot(QStringLiteral("no_cast_page"));
+  expectLayout(QStringLiteral("no_cast_page"));
+  key(Qt::Key_Escape);
+  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+  ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
+      << "back on the movie's poster";
 }
 
 }  // namespace
@@ -491,11 +477,11 @@ TEST_F(XvfbDetails, ArabicSeriesWalk) {
   seriesWalk();
 }
 
-TEST_F(XvfbDetailsWithoutCast, MoviePageLaysOutFillingTheScreen) {
+TEST_F(XvfbDetailsWithoutCast, MoviePageLaysOutAtBothSizes) {
   moviePageAtBothSizes();
 }
 
-TEST_F(XvfbDetailsWithoutCast, ArabicMoviePageLaysOutFillingTheScreen) {
+TEST_F(XvfbDetailsWithoutCast, ArabicMoviePageLaysOutAtBothSizes) {
   ASSERT_NO_FATAL_FAILURE(useLanguage(QStringLiteral("ar")));
   moviePageAtBothSizes();
 }

@@ -38,7 +38,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   backend.setAuthenticateAnswer(demoAnswer(panel));
   // The panel holds its login answer for a while, so that the splash screen stays on show with the
   // device's values.
-  panel.stallFor(std::chrono::milliseconds(4000), QStringLiteral("/player_api.php"), 1);
+  panel.stallFor(std::chrono::milliseconds(7000), QStringLiteral("/player_api.php"), 1);
   PlayerRun run(backend.apiUrl(), QStringLiteral("en_US.UTF-8"));
   ASSERT_TRUE(run.ready());
   QProcess program;
@@ -49,6 +49,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   QTest::qWait(1500);
   const QString splash = artifacts + QStringLiteral("/splash.png");
   ASSERT_TRUE(screenshot(splash));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_splash"))));
 
   // Home: the login answers, the catalogue loads and the home screen replaces the splash 2 s later.
   ASSERT_TRUE(panel.waitForRequests(4, std::chrono::seconds(30))) << "the panel catalogue is requested";
@@ -56,6 +57,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   const QString home = artifacts + QStringLiteral("/home.png");
   ASSERT_TRUE(screenshot(home));
   EXPECT_GT(difference(splash, home), 0.05) << "the home screen replaced the splash screen";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_home"))));
 
   // The menu opens while the pointer is over it.
   ASSERT_TRUE(pointerTo(60, 420));
@@ -63,6 +65,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   const QString expanded = artifacts + QStringLiteral("/home_menu_expanded.png");
   ASSERT_TRUE(screenshot(expanded));
   EXPECT_GT(difference(home, expanded), 0.01) << "the menu shows its titles";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_menu"))));
 
   // The account entry, at the bottom of the menu (icon boxes of 50 on a large window).
   ASSERT_TRUE(clickAt(50, 1080 - 30 - 50 - 20 - 25));
@@ -70,6 +73,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   const QString account = artifacts + QStringLiteral("/account_dialog.png");
   ASSERT_TRUE(screenshot(account));
   EXPECT_GT(difference(home, account), 0.3) << "the account dialog darkens the page";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_account"))));
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
   QTest::qWait(600);
 
@@ -102,6 +106,7 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
   ASSERT_TRUE(screenshot(confirmation));
   EXPECT_EQ(program.state(), QProcess::Running) << "closing the window only asks";
   EXPECT_GT(difference(home, confirmation), 0.3);
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_exit_confirmation"))));
   ASSERT_TRUE(pressKey(QStringLiteral("Return")));
   ASSERT_TRUE(program.waitForFinished(15000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -116,7 +121,7 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
   BackendTestServer backend;
   PanelTestServer panel;
   backend.setAuthenticateAnswer(demoAnswer(panel));
-  panel.stallFor(std::chrono::milliseconds(3000), QStringLiteral("/player_api.php"), 1);
+  panel.stallFor(std::chrono::milliseconds(7000), QStringLiteral("/player_api.php"), 1);
   PlayerRun run(backend.apiUrl(), QStringLiteral("ar_EG.UTF-8"));
   ASSERT_TRUE(run.ready());
   QProcess program;
@@ -125,22 +130,26 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
   ASSERT_TRUE(panel.waitForRequests(1, std::chrono::seconds(60))) << "the playlist's panel login is sent";
   QTest::qWait(1500);
   ASSERT_TRUE(screenshot(artifacts + QStringLiteral("/ar_splash.png")));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_splash"))));
   ASSERT_TRUE(panel.waitForRequests(4, std::chrono::seconds(30)));
   QTest::qWait(3500);
   const QString home = artifacts + QStringLiteral("/ar_home.png");
   ASSERT_TRUE(screenshot(home));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_home"))));
 
   ASSERT_TRUE(pointerTo(1920 - 60, 420));
   QTest::qWait(900);
   const QString expanded = artifacts + QStringLiteral("/ar_home_menu_expanded.png");
   ASSERT_TRUE(screenshot(expanded));
   EXPECT_GT(difference(home, expanded), 0.01) << "the menu at the right edge opens under the pointer";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_menu"))));
 
   ASSERT_TRUE(clickAt(1920 - 50, 1080 - 30 - 50 - 20 - 25));
   QTest::qWait(900);
   const QString account = artifacts + QStringLiteral("/ar_account_dialog.png");
   ASSERT_TRUE(screenshot(account));
   EXPECT_GT(difference(home, account), 0.3) << "the account entry is at the right edge";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_account"))));
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
   QTest::qWait(600);
 
@@ -150,6 +159,7 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
   const QString confirmation = artifacts + QStringLiteral("/ar_exit_confirmation.png");
   ASSERT_TRUE(screenshot(confirmation));
   EXPECT_GT(difference(home, confirmation), 0.3);
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_exit_confirmation"))));
   ASSERT_TRUE(pressKey(QStringLiteral("Return")));
   ASSERT_TRUE(program.waitForFinished(15000));
   EXPECT_EQ(program.exitCode(), 0);

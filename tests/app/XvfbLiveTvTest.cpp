@@ -122,6 +122,7 @@ void runPanelCase(const QString& lang, const QString& tag) {
   QTest::qWait(1500);
   const QString full = shot(tag + QStringLiteral("-6-full-window"));
   EXPECT_GT(difference(zapped, full, kListsX, kListsY, kListsW, kListsH), 0.1) << "the lists gave way to the video";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("live_%1_full_window").arg(tag))));
   ASSERT_TRUE(pressKey(QStringLiteral("Escape")));
   QTest::qWait(1500);
   const QString back = shot(tag + QStringLiteral("-7-back"));
@@ -212,6 +213,12 @@ TEST(XvfbLiveTv, TheDemoM3uPlaylistShowsItsCurrentProgramme) {
   EXPECT_GT(brightShare(page, guideX, kGuideLineY, kPreviewW, 26), 0.004) << "the programme on air";
   EXPECT_GT(brightShare(page, guideX, kGuideLineY + 28, kPreviewW, 26), 0.004) << "the next programme";
   EXPECT_TRUE(previewMoves(QStringLiteral("m3u-2-preview-ar"), guideX)) << "the first channel plays";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("live_m3u_ar_page"))));
+  // Enter on the playing channel fills the window, its bar mirrored.
+  ASSERT_TRUE(pressKey(QStringLiteral("Return")));
+  QTest::qWait(1500);
+  shot(QStringLiteral("m3u-3-full-window-ar"));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("live_m3u_ar_full_window"))));
   program.kill();
   ASSERT_TRUE(program.waitForFinished(15000));
 }

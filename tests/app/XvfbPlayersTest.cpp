@@ -18,6 +18,7 @@
 #include "blocs/localization/LocalizationBloc.h"
 #include "platform/media/VideoView.h"
 #include "shared/widgets/DialogHost.h"
+#include "support/LayoutAtSizes.h"
 #include "support/XvfbHarness.h"
 #include "views/widgets/RecordRefs.h"
 
@@ -109,7 +110,8 @@ TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoItsBarComesAndGoesAndEsca
     auto* controller = bar->property("controller").value<QObject*>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->property("content").value<ContentRef>().id(), QStringLiteral("302"));
-    controller->setProperty("hideDelay", 1500);
+    // Long enough for the layout check to see the bars at both window sizes.
+    controller->setProperty("hideDelay", 6000);
     QQuickItem* bars = findItem(bar, QStringLiteral("playerBars"));
     ASSERT_NE(bars, nullptr);
     QTest::mouseMove(m_window, QPoint(600, 300));
@@ -120,6 +122,8 @@ TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoItsBarComesAndGoesAndEsca
     QQuickItem* title = findItem(bar, QStringLiteral("playerTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Second XXX"));
+    EXPECT_TRUE(e2e::layoutClean(
+        e2e::checkLayoutAtBothSizes(m_window, QStringLiteral("players_movie_bar_%1").arg(language))));
     ASSERT_TRUE(testutil::waitUntil([&] { return !bars->isVisible(); }, std::chrono::seconds(10)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(640, 330));
     ASSERT_TRUE(testutil::waitUntil([&] { return bars->isVisible(); })) << "a click shows them too";
@@ -163,6 +167,7 @@ TEST_F(XvfbPlayers, TheChannelPlayerPlaysLiveAndCatchUpPagesOnItsOwnPlayer) {
   ASSERT_TRUE(testutil::waitUntil([&] { return controller->property("barsShown").toBool(); }));
   QTest::qWait(300);
   m_window->grabWindow().save(e2e::artifactsFolder() + QStringLiteral("/channel_player_bar.png"));
+  EXPECT_TRUE(e2e::layoutClean(e2e::checkLayoutAtBothSizes(m_window, QStringLiteral("players_channel_bar"))));
 
   QTest::keyClick(m_window, Qt::Key_Escape);
   ASSERT_TRUE(testutil::waitUntil(

@@ -88,6 +88,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   ASSERT_TRUE(waitForScreen(page, [&](const QString& shot) { return difference(home, shot) > 0.02; }))
       << "the settings page replaced the home body";
   ASSERT_TRUE(waitForStill(page, screen));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("settings_en_page"))));
 
   // Keyboard: entry 0 has the focus; Down to the language entry (7), Enter opens its panel.
   ASSERT_TRUE(keys(QStringLiteral("Down"), 7));
@@ -96,6 +97,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   ASSERT_TRUE(waitForScreen(languagePanel, [&](const QString& shot) { return difference(page, shot) > 0.2; }))
       << "the language panel darkens the page";
   ASSERT_TRUE(waitForStill(languagePanel, screen));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("settings_en_language_panel"))));
 
   // The selection starts on English; walk to Arabic, choose it (Space) and press OK.
   const QStringList codes = AppLocalizations::languageChoices();
@@ -131,6 +133,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
       << "the Arabic title on the right";
   // The entries keep their places in the middle but read in Arabic.
   EXPECT_GT(difference(page, arabic, 400, 200, 1120, 600), 0.01) << "the entries' texts changed";
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("settings_ar_page"))));
 
   // The parental PIN: from the language entry up to entry 0, Enter, then the three fields.
   ASSERT_TRUE(keys(QStringLiteral("Up"), 7));
@@ -139,6 +142,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   ASSERT_TRUE(waitForScreen(pinPanel, [&](const QString& shot) { return difference(arabic, shot) > 0.2; }))
       << "the PIN panel darkens the page";
   ASSERT_TRUE(waitForStill(pinPanel, screen));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("settings_ar_pin_panel"))));
   for (const char* entry : {"4826", "1357", "1357"}) {
     ASSERT_TRUE(typeText(QString::fromLatin1(entry)));
     QTest::qWait(200);
@@ -161,6 +165,7 @@ TEST(XvfbSettings, LanguagePinAndHiddenCategoryFromTheSettingsPage) {
   ASSERT_TRUE(waitForScreen(hideOpened, [&](const QString& shot) { return difference(arabic, shot) > 0.2; }))
       << "the hidden-category panel darkens the page";
   ASSERT_TRUE(waitForStill(hideOpened, screen));
+  EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("settings_ar_hide_panel"))));
   ASSERT_TRUE(keys(QStringLiteral("space"), 1));
   const QString hidePanel = shots + QStringLiteral("6_hide_live_ar.png");
   ASSERT_TRUE(waitForScreen(hidePanel, [&](const QString& shot) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CatalogFixture.h"
 #include "TestServers.h"
 #include "TestUtil.h"
 #include "blocs/content/ContentBloc.h"
+#include "platform/kvstore/KvEngine.h"
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/UtilRepository.h"
@@ -262,6 +265,41 @@ TEST_F(ContentBlocTest, ClearLocalContentByKind) {
   bloc->clearLocalContent(ContentsType::channel);
   EXPECT_FALSE(bloc->state().channels()[0]->watched);
   EXPECT_EQ(storage->getStringData(QStringLiteral("watched-channels")), QString());
+}
+
+// A mark the store refused is not shown: after a restart the page would lose it again.
+TEST_F(ContentBlocTest, MarksTheStoreRefusesLeaveTheRecordsAsStored) {
+  storage->saveStringData(QStringLiteral("continue-watch-movies"), QStringLiteral("201-0.50"));
+  storage->saveListData(QStringLiteral("watched-series"), {QStringLiteral("301")});
+  loadPanel();
+  const ContentPtr movie = bloc->state().movies()[0];
+  const ContentPtr show = bloc->state().series()[0];
+  const ChannelPtr channel = bloc->state().channels()[1];
+  ASSERT_EQ(movie->progress, 0.5);
+  ASSERT_TRUE(show->watched);
+  KvEngine::closeAll();  // every write is refused from here on
+
+  struct Row {
+    const char* name;
+    std::function<void()> mark;
+    Status left;
+  };
+  const Row rows[] = {
+      {"watched channel", [&] { bloc->watched(ContentsType::channel, channel->id); }, Status::WATCH},
+      {"watched movie", [&] { bloc->watched(ContentsType::movie, movie->id); }, Status::WATCH},
+      {"continue watching", [&] { bloc->addToContinueMovies(movie->id, 0.8); }, Status::WATCH},
+      {"removed from continue watching", [&] { bloc->removeFromContinueMovies(movie->id); }, Status::WATCH},
+      {"cleared series history", [&] { bloc->clearLocalContent(ContentsType::series); }, Status::CLEAR},
+      {"cleared movie history", [&] { bloc->clearLocalContent(ContentsType::movie); }, Status::CLEAR},
+  };
+  for (const Row& row : rows) {
+    row.mark();
+    EXPECT_EQ(bloc->state().status(), row.left) << row.name;
+  }
+  EXPECT_FALSE(channel->watched);
+  EXPECT_FALSE(movie->watched);
+  EXPECT_EQ(movie->progress, 0.5);
+  EXPECT_TRUE(show->watched);
 }
 
 TEST_F(ContentBlocTest, ClearContentsReturnsToInit) {

@@ -216,11 +216,16 @@ QStringList checkLayout(const QJsonObject& snapshot, const QString& name) {
   return faults;
 }
 
-QStringList checkLayout(const QString& probeFile, const QString& name, std::chrono::milliseconds timeout) {
+QStringList checkLayout(const QString& probeFile, const QString& name, std::chrono::milliseconds timeout, QSize size) {
   QFile::remove(probeFile);
   QFile request(probeFile + QStringLiteral(".request"));
-  if (!request.open(QIODevice::WriteOnly)) return {QStringLiteral("cannot ask for the layout: ") + request.fileName()};
-  request.close();
+  // Written beside and renamed into place: the program never reads a request half-written.
+  QFile draft(request.fileName() + QStringLiteral(".draft"));
+  if (!draft.open(QIODevice::WriteOnly)) return {QStringLiteral("cannot ask for the layout: ") + draft.fileName()};
+  if (!size.isEmpty()) draft.write(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toLatin1());
+  draft.close();
+  QFile::remove(request.fileName());
+  if (!draft.rename(request.fileName())) return {QStringLiteral("cannot ask for the layout: ") + request.fileName()};
   if (!testutil::waitUntil([&] { return QFileInfo::exists(probeFile); }, timeout)) {
     QFile::remove(request.fileName());
     return {QStringLiteral("the program did not answer the layout probe within %1 ms").arg(timeout.count())};
@@ -230,6 +235,16 @@ QStringList checkLayout(const QString& probeFile, const QString& name, std::chro
   const QJsonDocument document =
       answer.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(answer.readAll(), &error) : QJsonDocument();
   if (!document.isObject()) return {QStringLiteral("the layout probe's answer is not JSON: ") + error.errorString()};
+  if (!size.isEmpty()) {
+    const QJsonObject window = document.object().value(QStringLiteral("window")).toObject();
+    const QSize got(window.value(QStringLiteral("width")).toInt(), window.value(QStringLiteral("height")).toInt());
+    if (got != size)
+      return {QStringLiteral("the window was %1x%2, not the %3x%4 asked for")
+                  .arg(got.width())
+                  .arg(got.height())
+                  .arg(size.width())
+                  .arg(size.height())};
+  }
   return checkLayout(document.object(), name);
 }
 
@@ -274,7 +289,13 @@ QString PlayerRun::dataFolder() const {
 }
 
 QStringList PlayerRun::checkLayout(const QString& name) const {
-  return e2e::checkLayout(m_root.filePath(QStringLiteral("layout.json")), name);
+  const QString probe = m_root.filePath(QStringLiteral("layout.json"));
+  QStringList faults = e2e::checkLayout(probe, name);
+  const QString tag = QStringLiteral("%1x%2").arg(kDefaultWindow.width()).arg(kDefaultWindow.height());
+  for (const QString& fault :
+       e2e::checkLayout(probe, name + QLatin1Char('_') + tag, std::chrono::seconds(15), kDefaultWindow))
+    faults << QStringLiteral("[%1] %2").arg(tag, fault);
+  return faults;
 }
 
 int freeLoopbackPort() {

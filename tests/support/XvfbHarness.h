@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -60,10 +61,15 @@ QStringList layoutFaults(const QJsonObject& snapshot);
 // Asks a program started with NORVANE_LAYOUT_PROBE=`probeFile` for its snapshot and checks it; no
 // answer within `timeout` is a fault of its own. With faults, the snapshot is kept as
 // <artifacts>/layout_<name>.json.
+// A non-empty `size` asks for the page laid out in a window of that size (the program restores its
+// own afterwards); a snapshot of another size is a fault.
 QStringList checkLayout(const QString& probeFile, const QString& name,
-                        std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                        std::chrono::milliseconds timeout = std::chrono::seconds(15), QSize size = {});
 // Checks a snapshot taken in this process, keeping it as checkLayout() does.
 QStringList checkLayout(const QJsonObject& snapshot, const QString& name);
+// The window sizes every page is checked at: the maximised window of the 1920x1080 screen, and the
+// program's default window.
+inline const QSize kDefaultWindow(1300, 800);
 // For EXPECT_TRUE: success when there are no faults, else a failure that lists them.
 ::testing::AssertionResult layoutClean(const QStringList& faults);
 
@@ -77,7 +83,9 @@ class PlayerRun {
   // Starts the program; `forwarded` lets its output through, otherwise it is kept for reading.
   bool start(QProcess& process, bool forwarded = true) const;
   QString dataFolder() const;
-  // The running program's layout check (see checkLayout()); `name` names the page for the artefacts.
+  // The running program's layout check (see checkLayout()) at the window's own size and again in
+  // the default 1300x800 window, the faults of the latter marked "[1300x800]"; `name` names the page
+  // for the artefacts.
   QStringList checkLayout(const QString& name) const;
 
  private:

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
+#include <initializer_list>
 #include <unordered_set>
 
 #include "repositories/ContentRepository.h"
@@ -243,7 +244,9 @@ QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
 
 QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
   publish(state().withStatus(Status::WATCH));
-  m_player.watched(event.type, event.id);
+  // As with favourites: a mark the store refused leaves the records as they are (the status stays
+  // WATCH), so no page shows what a restart would lose.
+  if (!m_player.watched(event.type, event.id)) co_return;
   QList<ContentPtr> movies = state().movies();
   QList<ContentPtr> series = state().series();
   QList<ChannelPtr> channels = state().channels();
@@ -278,7 +281,7 @@ QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
 
 QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
   publish(state().withStatus(Status::WATCH));
-  m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+  if (!m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress)) co_return;
   QList<ContentPtr> movies = state().movies();
   auto movie = findById(movies, event.id);
   if (!movie) co_return;
@@ -288,7 +291,7 @@ QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
 
 QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
   publish(state().withStatus(Status::WATCH));
-  m_player.removeFromContinueWatching(event.id);
+  if (!m_player.removeFromContinueWatching(event.id)) co_return;
   QList<ContentPtr> movies = state().movies();
   auto movie = findById(movies, event.id);
   if (!movie) co_return;
@@ -301,10 +304,16 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
   QList<ContentPtr> movies = state().movies();
   QList<ContentPtr> series = state().series();
   QList<ChannelPtr> channels = state().channels();
+  const auto cleared = [this](std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+      if (!m_storage.saveStringData(QString::fromLatin1(key), QString())) return false;
+    return true;
+  };
+  // A history the store did not clear stays on the records (the status stays CLEAR): the page that
+  // asked tells the user instead of showing a history a restart would bring back.
   switch (event.type) {
     case ContentsType::movie:
-      m_storage.saveStringData(QStringLiteral("continue-watch-movies"), QString());
-      m_storage.saveStringData(QStringLiteral("watched-movies"), QString());
+      if (!cleared({"continue-watch-movies", "watched-movies"})) return;
       for (const auto& movie : movies) {
         movie->watched = false;
         movie->progress = 0.0;
@@ -313,16 +322,14 @@ void ContentBloc::onClearLocalContent(ClearLocalContent event) {
     case ContentsType::series:
       // Resume positions of episodes are series history too: a cleared series must not offer to
       // resume one of its episodes.
-      m_storage.saveStringData(QStringLiteral("watched-episods"), QString());
-      m_storage.saveStringData(QStringLiteral("watched-series"), QString());
-      m_storage.saveStringData(QStringLiteral("continue-watch-episods"), QString());
+      if (!cleared({"watched-episods", "watched-series", "continue-watch-episods"})) return;
       for (const auto& show : series) {
         show->watched = false;
         show->progress = 0.0;
       }
       break;
     case ContentsType::channel:
-      m_storage.saveStringData(QStringLiteral("watched-channels"), QString());
+      if (!cleared({"watched-channels"})) return;
       for (const auto& channel : channels) channel->watched = false;
       break;
     default:

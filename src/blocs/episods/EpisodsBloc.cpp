@@ -314,7 +314,8 @@ void EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
       !namesSeries(m_storage.getWatchedContents(ContentsType::episod), seriesId)) {
     m_content->watched(ContentsType::series, seriesId);
   }
-  m_player.watched(ContentsType::episod, event.key);
+  // What the store did not take is not shown either (the status stays WATCH).
+  if (!m_player.watched(ContentsType::episod, event.key)) return;
   QList<EpisodPtr> episods = state().episods();
   auto episod = findById(episods, episodId);
   if (!episod) return;
@@ -324,7 +325,7 @@ void EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
 
 void EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
   publish(state().withStatus(Status::WATCH));
-  m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress);
+  if (!m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress)) return;
   QList<EpisodPtr> episods = state().episods();
   auto episod = findById(episods, event.key.section(QLatin1Char(':'), -1));
   if (!episod) return;

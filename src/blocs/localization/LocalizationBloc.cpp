@@ -14,9 +14,10 @@ LocalizationState LocalizationState::withSelectedCode(QString code) const {
 
 LocalizationBloc::LocalizationBloc(QObject* parent) : Bloc<LocalizationState>(LocalizationState(), parent) {}
 
-void LocalizationBloc::selectLanguage(const QString& code) {
+bool LocalizationBloc::selectLanguage(const QString& code) {
   const QString lower = code.toLower();
   publish(state().withStatus(LocalizationProcessStatus::SELECT));
-  if (m_store) m_store(lower);
+  const bool kept = m_store && m_store(lower);
   publish(state().withStatus(LocalizationProcessStatus::SELECTED).withSelectedCode(lower));
+  return kept;
 }

@@ -48,8 +48,9 @@ class LocalizationBloc : public Bloc<LocalizationState> {
   Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY stateChanged)
 
  public:
-  // Persists the chosen code; the root points it at the core store's "language-code".
-  using CodeStore = std::function<void(const QString& code)>;
+  // Persists the chosen code (false when the store refused it); the root points it at the core
+  // store's "language-code".
+  using CodeStore = std::function<bool(const QString& code)>;
 
   explicit LocalizationBloc(QObject* parent = nullptr);
 
@@ -57,7 +58,8 @@ class LocalizationBloc : public Bloc<LocalizationState> {
 
   QString selectedCode() const { return state().selectedCode(); }
 
-  Q_INVOKABLE void selectLanguage(const QString& code);
+  // The language is in force at once; false when it could not be kept for the next start.
+  Q_INVOKABLE bool selectLanguage(const QString& code);
 
  private:
   CodeStore m_store;

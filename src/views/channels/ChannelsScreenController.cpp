@@ -583,8 +583,12 @@ void ChannelsScreenController::dropOn(int row) {
   m_draggedId.clear();
   const auto moved = channels::moveCategory(m_order, dragged, m_categories.at(row)->id);
   StorageRepository* storage = service<StorageRepository>();
-  if (!moved || !storage) return;
-  storage->saveListData(kOrderKey, *moved);
+  if (!moved) return;
+  // An order the store refused is not shown either: the next start would undo it.
+  if (!storage || !storage->saveListData(kOrderKey, *moved)) {
+    if (UtilRepository* util = service<UtilRepository>(); util && m_app) util->showToast(*m_app, MyApp::storageFailedText());
+    return;
+  }
   m_order = *moved;
   m_refreshNeeded = true;
   refresh();

@@ -130,7 +130,7 @@ FocusScope {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 onActiveFocusChanged: if (activeFocus) controller.setFocusArea(ContentScreenController.CategoryArea)
-                Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+                Keys.onPressed: event => event.accepted = controller.handleKey(event.key, event.modifiers)
 
                 property int dragFrom: -1
 

@@ -668,10 +668,17 @@ void ContentScreenController::moveCategory(int from, int to) {
   const QString target = m_categories.at(to)->id;
   const qsizetype targetPosition = m_categoryOrder.indexOf(target);
   if (!m_categoryOrder.contains(dragged) || targetPosition < 0) return;
-  m_categoryOrder.removeAll(dragged);
-  m_categoryOrder.insert(std::min(targetPosition, m_categoryOrder.size()), dragged);
-  if (StorageRepository* store = storage())
-    store->saveStringData(categoryOrderKey(m_type), m_categoryOrder.join(QLatin1Char(',')));
+  QStringList order = m_categoryOrder;
+  order.removeAll(dragged);
+  order.insert(std::min(targetPosition, order.size()), dragged);
+  // An order the store refused is not shown either: the next start would undo it.
+  StorageRepository* store = storage();
+  if (!store || !store->saveStringData(categoryOrderKey(m_type), order.join(QLatin1Char(',')))) {
+    if (m_app && ServiceRegistry::instance().isRegistered<UtilRepository>())
+      ServiceRegistry::instance().get<UtilRepository>().showToast(*m_app, MyApp::storageFailedText());
+    return;
+  }
+  m_categoryOrder = std::move(order);
   m_dirty = true;
   computeLists();
   // The dropped category is chosen as a click chooses it, through the PIN when it asks for one; the
@@ -685,7 +692,7 @@ void ContentScreenController::setFocusArea(int area) {
   emit focusAreaChanged();
 }
 
-bool ContentScreenController::handleKey(int key) {
+bool ContentScreenController::handleKey(int key, int modifiers) {
   switch (m_focusArea) {
     case FilterArea:
       if (key == Qt::Key_Down && m_categories.count() > 0) {
@@ -694,7 +701,7 @@ bool ContentScreenController::handleKey(int key) {
       }
       return false;
     case CategoryArea:
-      return moveInCategories(key);
+      return moveInCategories(key, modifiers & Qt::ControlModifier);
     case GridArea:
       return moveInGrid(key);
     default:
@@ -702,10 +709,21 @@ bool ContentScreenController::handleKey(int key) {
   }
 }
 
-bool ContentScreenController::moveInCategories(int key) {
+bool ContentScreenController::moveInCategories(int key, bool withCtrl) {
   const bool rtl = m_app && m_app->rightToLeft();
   const int toGrid = rtl ? Qt::Key_Left : Qt::Key_Right;
   int row = m_highlightedCategory < 0 ? m_selectedCategory : m_highlightedCategory;
+  if (withCtrl && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+    const CategoryPtr moving = m_categories.at(row);
+    moveCategory(row, key == Qt::Key_Up ? row - 1 : row + 1);
+    // The highlight goes with the category (or stays, when it could not move).
+    if (moving) {
+      for (int i = 0; i < m_categories.count(); ++i)
+        if (m_categories.at(i) == moving) m_highlightedCategory = i;
+    }
+    emit selectionChanged();
+    return true;
+  }
   switch (key) {
     case Qt::Key_Up:
       if (row <= 0) {

@@ -128,7 +128,9 @@ class ContentScreenController : public QObject {
   // The filter field, the category column or the grid took the keyboard focus (by pointer or Tab).
   Q_INVOKABLE void setFocusArea(int area);
   // Keys of the page; true when the key was used.
-  Q_INVOKABLE bool handleKey(int key);
+  // `modifiers`: Qt::KeyboardModifiers; with Ctrl, Up and Down on the category column move the
+  // highlighted category itself, as a drag does.
+  Q_INVOKABLE bool handleKey(int key, int modifiers = 0);
 
   // The rating of the summary: one decimal when it reads as a number, else nothing.
   static QString summaryRating(const QString& rating);
@@ -187,7 +189,7 @@ class ContentScreenController : public QObject {
   void setLoading(bool loading);
   void setSortPending(bool pending);
   bool moveInGrid(int key);
-  bool moveInCategories(int key);
+  bool moveInCategories(int key, bool withCtrl);
 
   QPointer<MyApp> m_app;
   QPointer<ContentBloc> m_bloc;

@@ -122,6 +122,11 @@ void LockCategoryListController::toggle(int row) {
 
 void LockCategoryListController::ok() {
   ContentBloc* content = app() ? app()->contentBloc() : nullptr;
-  if (content && type() != ContentsType::none) content->lockCategories(type(), m_hidden);
-  closeConfirmed();
+  if (!content || type() == ContentsType::none) {
+    closeIfSaved(false);
+    return;
+  }
+  content->lockCategories(type(), m_hidden);
+  // The holder publishes LOCKED only once the store took the list.
+  closeIfSaved(content->state().status() == ContentProcessStatus::LOCKED);
 }

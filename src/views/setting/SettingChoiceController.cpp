@@ -182,11 +182,14 @@ void SettingChoiceController::ok() {
   if (m_kind == Language) {
     // OK without a chosen language does nothing; the dialog stays open.
     if (m_choice.isEmpty() || !app()) return;
-    app()->localizationBloc()->selectLanguage(m_choice);
+    // The language is in force for this run even when the store refused it; the user hears that
+    // it will not be kept.
+    const bool kept = app()->localizationBloc()->selectLanguage(m_choice);
     closeConfirmed();
+    if (!kept) tellNotSaved();
     return;
   }
   // The live sort stores the sort alone: the catch-up mark on channel rows is a separate matter.
-  if (StorageRepository* store = storage()) store->saveCoreData(keyOf(m_kind), m_choice);
-  closeConfirmed();
+  StorageRepository* store = storage();
+  closeIfSaved(store && store->saveCoreData(keyOf(m_kind), m_choice));
 }

@@ -46,10 +46,24 @@ bool SettingClearHistoryController::handleKey(int key) {
 
 void SettingClearHistoryController::ok() {
   ContentBloc* content = app() ? app()->contentBloc() : nullptr;
-  if (content) {
-    if (m_movies) content->clearLocalContent(ContentsType::movie);
-    if (m_series) content->clearLocalContent(ContentsType::series);
-    if (m_live) content->clearLocalContent(ContentsType::channel);
+  if (!content) {
+    closeIfSaved(false);
+    return;
   }
-  closeConfirmed();
+  // The holder publishes CLEARED only once the store took the cleared lists; a type it refused
+  // stays checked, so OK tries it again.
+  bool saved = true;
+  const auto clear = [&](bool& checked, ContentsType type) {
+    if (!checked) return;
+    content->clearLocalContent(type);
+    if (content->state().status() == ContentProcessStatus::CLEARED)
+      checked = false;
+    else
+      saved = false;
+  };
+  clear(m_movies, ContentsType::movie);
+  clear(m_series, ContentsType::series);
+  clear(m_live, ContentsType::channel);
+  if (!saved) emit checksChanged();
+  closeIfSaved(saved);
 }

@@ -1,5 +1,8 @@
 #include "views/setting/SettingPanelController.h"
 
+#include "repositories/UtilRepository.h"
+#include "shared/config/ServiceRegistry.h"
+
 SettingPanelController::SettingPanelController(QObject* parent) : QObject(parent) {
   m_focusTimer.setSingleShot(true);
   m_focusTimer.setInterval(kFocusDelayMs);
@@ -33,6 +36,20 @@ void SettingPanelController::cancel() {
 
 void SettingPanelController::closeConfirmed() {
   if (m_host) m_host->finish(m_dialogId, DialogHost::Confirmed);
+}
+
+void SettingPanelController::closeIfSaved(bool saved) {
+  if (saved) {
+    closeConfirmed();
+    return;
+  }
+  tellNotSaved();
+}
+
+void SettingPanelController::tellNotSaved() {
+  auto& registry = ServiceRegistry::instance();
+  if (m_app && registry.isRegistered<UtilRepository>())
+    registry.get<UtilRepository>().showToast(*m_app, MyApp::storageFailedText());
 }
 
 void SettingPanelController::select(int position) {

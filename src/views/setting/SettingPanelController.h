@@ -54,6 +54,11 @@ class SettingPanelController : public QObject {
  protected:
   // Ends the dialog as confirmed (OK).
   void closeConfirmed();
+  // OK's ending: confirmed when the store took the choice; otherwise the panel stays open with the
+  // user's choice (OK tries again, CANCEL drops it) and a toast says it was not saved.
+  void closeIfSaved(bool saved);
+  // The toast of a choice the store refused.
+  void tellNotSaved();
   // Moves the keyboard selection and focuses the row a little later; the buttons lose theirs.
   void select(int position);
   // Selects OK or CANCEL (or neither); the rows lose their selection meanwhile.

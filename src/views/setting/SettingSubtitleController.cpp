@@ -24,6 +24,62 @@ void SettingSubtitleController::load() {
   emit valuesChanged();
 }
 
+const QList<QColor>& SettingSubtitleController::keyColors() {
+  static const QList<QColor> colors = {
+      QColor::fromRgb(255, 255, 255), QColor::fromRgb(255, 255, 0), QColor::fromRgb(0, 255, 255),
+      QColor::fromRgb(0, 255, 0),     QColor::fromRgb(255, 0, 255), QColor::fromRgb(255, 0, 0),
+      QColor::fromRgb(0, 0, 255),     QColor::fromRgb(128, 128, 128), QColor::fromRgb(0, 0, 0),
+  };
+  return colors;
+}
+
+QColor SettingSubtitleController::steppedColor(const QColor& current, bool forward) {
+  const QList<QColor>& colors = keyColors();
+  const QRgb opaque = current.rgb();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < colors.size(); ++i)
+    if (colors[i].rgb() == opaque) at = i;
+  if (at < 0) return forward ? colors.first() : colors.last();
+  return colors[(at + (forward ? 1 : colors.size() - 1)) % colors.size()];
+}
+
+bool SettingSubtitleController::handleKey(int key) {
+  if (handleButtonKey(key, BackgroundColorRow)) return true;
+  const int row = selection();
+  switch (key) {
+    case Qt::Key_Down:
+      if (row >= BackgroundColorRow)
+        selectButton(OkButton);
+      else
+        select(row < 0 ? EnabledRow : row + 1);
+      return true;
+    case Qt::Key_Up:
+      select(std::max(row - 1, int(EnabledRow)));
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (row == EnabledRow || row < 0) {
+        if (row < 0) select(EnabledRow);
+        setSubtitlesEnabled(!m_enabled);
+      }
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      // The slider and the rows are drawn mirrored right to left: Right then goes back.
+      const bool forward = (key == Qt::Key_Right) != (app() && app()->rightToLeft());
+      if (row == SizeRow)
+        setSize(m_size + (forward ? kSizeStep : -kSizeStep));
+      else if (row == TextColorRow || row == BackgroundColorRow)
+        pickColor(row == BackgroundColorRow,
+                  steppedColor(row == BackgroundColorRow ? m_backgroundColor : m_textColor, forward));
+      return row >= 0;
+    }
+    default:
+      return false;
+  }
+}
+
 void SettingSubtitleController::setSubtitlesEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
@@ -70,12 +126,13 @@ QString SettingSubtitleController::sizeText(double size) {
 
 void SettingSubtitleController::ok() {
   auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<StorageRepository>()) {
+  bool saved = registry.isRegistered<StorageRepository>();
+  if (saved) {
     StorageRepository& store = registry.get<StorageRepository>();
-    store.saveCoreData(QStringLiteral("subtitle-background-color"), colorText(m_backgroundColor));
-    store.saveCoreData(QStringLiteral("subtitle-color"), colorText(m_textColor));
-    store.saveCoreData(QStringLiteral("subtitle-enabled"), m_enabled ? QStringLiteral("1") : QStringLiteral("0"));
-    store.saveCoreData(QStringLiteral("subtitle-size"), sizeText(m_size));
+    saved = store.saveCoreData(QStringLiteral("subtitle-background-color"), colorText(m_backgroundColor)) &&
+            store.saveCoreData(QStringLiteral("subtitle-color"), colorText(m_textColor)) &&
+            store.saveCoreData(QStringLiteral("subtitle-enabled"), m_enabled ? QStringLiteral("1") : QStringLiteral("0")) &&
+            store.saveCoreData(QStringLiteral("subtitle-size"), sizeText(m_size));
   }
-  closeConfirmed();
+  closeIfSaved(saved);
 }

@@ -42,6 +42,21 @@ class SettingSubtitleController : public SettingPanelController {
   static QString colorText(const QColor& color);
   static QString sizeText(double size);
 
+  // The rows the keys select, top to bottom; OK and CANCEL follow them.
+  enum Row { EnabledRow = 0, SizeRow, TextColorRow, BackgroundColorRow };
+  Q_ENUM(Row)
+
+  // Colours the keys step through on the colour rows (the wheel is for the pointer), in order.
+  static const QList<QColor>& keyColors();
+  // The next (or previous) of keyColors() from `current`, compared without opacity; from a colour
+  // that is not in the list, the first (or last).
+  static QColor steppedColor(const QColor& current, bool forward);
+
+  // Up and Down move between the rows and on to OK and CANCEL; on a row, Enter or Space switches
+  // subtitles on or off, Left and Right (mirrored right to left) move the size by a step or step
+  // through the colours. True when the key was used.
+  Q_INVOKABLE bool handleKey(int key);
+
   Q_INVOKABLE void load();
   Q_INVOKABLE void ok() override;
 

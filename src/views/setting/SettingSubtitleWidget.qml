@@ -18,36 +18,54 @@ FocusScope {
         host: root.host
         dialogId: root.dialogId
         app: MyApp
+        onFocusRequested: root.forceActiveFocus()
     }
 
     AfterLayoutMixin {
         onAfterFirstLayout: root.forceActiveFocus()
     }
 
-    component SettingRow: RowLayout {
+    Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
+
+    component SettingRow: Item {
         id: row
         property string icon: ""
         property string label: ""
+        // The keyboard's row: framed as the other panels frame theirs.
+        property int keyRow: -1
         default property alias control: slot.data
         Layout.fillWidth: true
         Layout.preferredHeight: 60
-        spacing: 12
-        TintedIcon {
-            Layout.preferredWidth: 30
-            Layout.preferredHeight: 30
-            source: row.icon
-            tint: Theme.textPrimary
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -6
+            anchors.rightMargin: -6
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.goldBorder
+            visible: controller.selection === row.keyRow
         }
-        MarqueeText {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 30
-            text: row.label
-            font: AppFonts.titleMedium
-        }
-        Item {
-            id: slot
-            Layout.preferredWidth: childrenRect.width
-            Layout.preferredHeight: 45
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+            TintedIcon {
+                Layout.preferredWidth: 30
+                Layout.preferredHeight: 30
+                source: row.icon
+                tint: Theme.textPrimary
+            }
+            MarqueeText {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 30
+                text: row.label
+                font: AppFonts.titleMedium
+            }
+            Item {
+                id: slot
+                Layout.preferredWidth: childrenRect.width
+                Layout.preferredHeight: 45
+            }
         }
     }
 
@@ -73,6 +91,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle.png"
             label: qsTrId("enable_subtitles")
+            keyRow: SettingSubtitleController.EnabledRow
             Switch {
                 objectName: "subtitleEnabled"
                 anchors.verticalCenter: parent.verticalCenter
@@ -83,6 +102,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_size.png"
             label: qsTrId("subtitel_size")
+            keyRow: SettingSubtitleController.SizeRow
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
@@ -111,6 +131,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_color.png"
             label: qsTrId("subtitel_color")
+            keyRow: SettingSubtitleController.TextColorRow
             Swatch {
                 objectName: "subtitleColorSwatch"
                 color: controller.textColor
@@ -120,6 +141,7 @@ FocusScope {
         SettingRow {
             icon: "subtitle_background.png"
             label: qsTrId("subtitel_background")
+            keyRow: SettingSubtitleController.BackgroundColorRow
             Swatch {
                 objectName: "subtitleBackgroundSwatch"
                 color: controller.backgroundColor
@@ -163,12 +185,14 @@ FocusScope {
                 text: qsTrId("ok").toUpperCase()
                 faceWidth: 140
                 borderColor: Theme.goldBorder
+                selected: controller.button === 0
                 onClicked: controller.ok()
             }
             NormalBtn {
                 objectName: "subtitleCancel"
                 text: qsTrId("cancel").toUpperCase()
                 faceWidth: 140
+                selected: controller.button === 1
                 onClicked: controller.cancel()
             }
         }
