@@ -109,9 +109,28 @@ void collect(QQuickItem* item, Context context, QJsonArray& texts) {
   if (item->clip())
     context.clippers << Clipper{item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), typeName(item),
                                 item->inherits("QQuickFlickable")};
+  // An opaque cover hides what was drawn before it beneath it (its own children lie above it).
+  if (item->property("layoutCover").toBool() && context.opacity >= 0.99) {
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QString by = context.path.isEmpty() ? typeName(item) : context.path.join(QStringLiteral(" > "));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      QJsonObject text = texts[i].toObject();
+      const QJsonArray shown = text.value(QStringLiteral("shown")).toArray();
+      if (shown.size() != 4) continue;
+      const QRectF rect(shown[0].toDouble(), shown[1].toDouble(), shown[2].toDouble(), shown[3].toDouble());
+      if (!area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect)) continue;
+      text.insert(QStringLiteral("shown"), QJsonValue());
+      text.insert(QStringLiteral("coveredBy"), by);
+      texts[i] = text;
+    }
+  }
   if (isText(item) && !item->property("text").toString().trimmed().isEmpty())
     texts.append(describeText(item, context));
-  for (QQuickItem* child : item->childItems()) collect(child, context, texts);
+  // In the order they are drawn: by z, then in their order.
+  QList<QQuickItem*> children = item->childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  for (QQuickItem* child : children) collect(child, context, texts);
 }
 
 // Calls `then` once `window` has drawn `frames` frames at `size` (any size when empty), or after

@@ -22,6 +22,8 @@ class QQuickWindow;
 //   cutBy (the clipping ancestors that cut into it: {type, scrolls}, where scrolls says that the
 //   ancestor is a list's or a flickable's viewport), elide, truncated, wrap, lineCount,
 //   maximumLineCount, implicitWidth and width.
+// An item with a true "layoutCover" property (an opaque backdrop) hides the texts drawn before it
+// that lie wholly beneath it: their "shown" is null and "coveredBy" names the cover.
 namespace LayoutProbe {
 
 constexpr const char* kVariable = "NORVANE_LAYOUT_PROBE";

@@ -16,16 +16,31 @@ Item {
     width: expanded ? 500 : 150
     Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
-    // Opaque at the window's edge, fading toward the body: turned round when the layout is mirrored.
+    // Opaque behind the titles, so that nothing of the body shows through them, then fading toward
+    // the body: turned round when the layout is mirrored.
     Rectangle {
-        anchors.fill: parent
-        rotation: root.LayoutMirroring.enabled ? 180 : 0
+        id: backdrop
+        objectName: "menuBackdrop"
+        // What lies beneath it is hidden (the layout check knows).
+        readonly property bool layoutCover: true
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Math.min(parent.width, 300)
+        color: "black"
         opacity: root.expanded ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+    Rectangle {
+        anchors.left: backdrop.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        rotation: root.LayoutMirroring.enabled ? 180 : 0
+        opacity: backdrop.opacity
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.0; color: "black" }
-            GradientStop { position: 0.55; color: Qt.rgba(0, 0, 0, 0.85) }
             GradientStop { position: 1.0; color: "transparent" }
         }
     }

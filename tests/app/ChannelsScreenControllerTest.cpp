@@ -17,8 +17,8 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
-#include "views/widgets/RowRules.h"
 #include "views/widgets/RecordRefs.h"
+#include "views/widgets/RowRules.h"
 
 namespace {
 
@@ -71,6 +71,12 @@ QByteArray guideAnswer(const QString& tag, qint64 now) {
                     {"has_archive", 0}});
   }
   return QJsonDocument(QJsonObject{{"epg_listings", listings}}).toJson(QJsonDocument::Compact);
+}
+
+// The guide line a row shows: its programme as the row control writes it (times, then the title).
+QString shownLine(ChannelsScreenController& page, int row) {
+  const QVariant ref = page.programs()->data(page.programs()->index(row), ProgramListModel::RefRole);
+  return RowRules::programLine(ref.value<ProgramRef>());
 }
 
 QString decoded(const ProgramPtr& program) {
@@ -164,8 +170,7 @@ TEST_F(ChannelsScreenTest, AFirstVisitSelectsAllAndPlaysTheFirstChannelWithItsGu
   EXPECT_EQ(decoded(channel->currentProgram), QStringLiteral("ch101 1"));
   EXPECT_EQ(channel->programs.first(), channel->currentProgram);
   ASSERT_EQ(page.programs()->rowCount(), 4) << "four guide lines under the preview";
-  EXPECT_EQ(page.programs()->data(page.programs()->index(0), ProgramListModel::TitleRole).toString(),
-            QStringLiteral("ch101 1"));
+  EXPECT_TRUE(shownLine(page, 0).endsWith(QStringLiteral(" ch101 1"))) << shownLine(page, 0).toStdString();
   EXPECT_TRUE(page.programs()->data(page.programs()->index(0), ProgramListModel::OnAirRole).toBool());
 }
 
@@ -463,13 +468,13 @@ TEST_F(ChannelsScreenTest, GuideLinesMoveOnWhenTheProgrammeOnAirEnds) {
   open();
   ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
   auto line = [&](int row, int role) { return page.programs()->data(page.programs()->index(row), role); };
-  ASSERT_EQ(line(0, ProgramListModel::TitleRole).toString(), QStringLiteral("ch101 1"));
+  ASSERT_TRUE(shownLine(page, 0).endsWith(QStringLiteral(" ch101 1"))) << shownLine(page, 0).toStdString();
   EXPECT_TRUE(line(0, ProgramListModel::OnAirRole).toBool());
   EXPECT_FALSE(line(1, ProgramListModel::OnAirRole).toBool());
 
   pageNow = now + 1201;
   ASSERT_TRUE(testutil::waitUntil(
-      [&] { return line(0, ProgramListModel::TitleRole).toString() == QStringLiteral("ch101 2"); },
+      [&] { return shownLine(page, 0).endsWith(QStringLiteral(" ch101 2")); },
       std::chrono::seconds(5)));
   EXPECT_TRUE(line(0, ProgramListModel::OnAirRole).toBool());
   EXPECT_EQ(page.programs()->rowCount(), 4);
@@ -617,8 +622,7 @@ TEST_F(ChannelsScreenTest, ZappingShowsOnlyTheGuideOfTheChannelShownUnderLoad) {
     ASSERT_TRUE(testutil::waitUntil([&] { return page.staleGuideAnswers() == stale + choices.size() - 1; }));
     EXPECT_EQ(page.currentChannelId(), last);
     EXPECT_EQ(decoded(page.currentProgram()), QStringLiteral("ch%1 1").arg(last));
-    EXPECT_EQ(page.programs()->data(page.programs()->index(0), ProgramListModel::TitleRole).toString(),
-              QStringLiteral("ch%1 1").arg(last));
+    EXPECT_TRUE(shownLine(page, 0).endsWith(QStringLiteral(" ch%1 1").arg(last))) << shownLine(page, 0).toStdString();
   }
 }
 

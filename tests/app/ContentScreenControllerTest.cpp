@@ -10,6 +10,7 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/contents/ContentScreenController.h"
+#include "views/widgets/RowRules.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ TEST_F(ContentScreenTest, OpensOnAllSortedByAddedWhileTheButtonSaysByNumber) {
   // The first poster is the current item: its title and cover fill the summary.
   EXPECT_EQ(c->currentIndex(), 0);
   EXPECT_EQ(c->title(), "Night Shift");
-  EXPECT_EQ(c->categories()->data(c->categories()->index(1), ContentCategoryListModel::CountRole).toInt(), 4);
-  EXPECT_EQ(c->categories()->data(c->categories()->index(3), ContentCategoryListModel::CountRole).toInt(), 2);
+  // The counts the category rows show (RowRules.categoryCount over the same catalogue).
+  EXPECT_EQ(rows::countCategories(m_bloc.state(), QStringLiteral("movie"), false).count(QStringLiteral("all")), 4);
+  EXPECT_EQ(rows::countCategories(m_bloc.state(), QStringLiteral("movie"), false).count(QStringLiteral("10")), 2);
 
   // Another order of the same posters: the view is told every row changed, and keeps its tiles
   // (no reset, which would destroy and build every visible tile).
@@ -362,9 +364,8 @@ TEST_F(ContentScreenTest, MarksReachThePostersWithoutAReset) {
   QSignalSpy resets(c->contents(), &QAbstractItemModel::modelReset);
   QSignalSpy changed(c->contents(), &QAbstractItemModel::dataChanged);
   QSignalSpy categoryResets(c->categories(), &QAbstractItemModel::modelReset);
-  const int favorites = rowOfCategory(*c, "favorites");
   auto favoriteCount = [&] {
-    return c->categories()->data(c->categories()->index(favorites), ContentCategoryListModel::CountRole).toInt();
+    return rows::countCategories(m_bloc.state(), QStringLiteral("movie"), false).count(QStringLiteral("favorites"));
   };
   EXPECT_EQ(favoriteCount(), 0);
   // The state holder changes the record in place and publishes the same records in new lists.

@@ -18,6 +18,7 @@
 using testutil::BackendTestServer;
 using testutil::PanelTestServer;
 using namespace e2e;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -53,10 +54,10 @@ TEST(XvfbEndToEnd, FreshStartReachesHomeAndAsksBeforeClosing) {
 
   // Home: the login answers, the catalogue loads and the home screen replaces the splash 2 s later.
   ASSERT_TRUE(panel.waitForRequests(4, std::chrono::seconds(30))) << "the panel catalogue is requested";
-  QTest::qWait(3500);
   const QString home = artifacts + QStringLiteral("/home.png");
-  ASSERT_TRUE(screenshot(home));
-  EXPECT_GT(difference(splash, home), 0.05) << "the home screen replaced the splash screen";
+  ASSERT_TRUE(waitForScreen(home, [&](const QString& shot) { return difference(splash, shot) > 0.05; }, 30s))
+      << "the home screen replaced the splash screen";
+  ASSERT_TRUE(waitForStill(home, QRect(0, 0, 1920, 300)));
   EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_en_home"))));
 
   // The menu opens while the pointer is over it.
@@ -129,12 +130,14 @@ TEST(XvfbEndToEnd, ArabicMirrorsTheHomeScreen) {
 
   ASSERT_TRUE(panel.waitForRequests(1, std::chrono::seconds(60))) << "the playlist's panel login is sent";
   QTest::qWait(1500);
-  ASSERT_TRUE(screenshot(artifacts + QStringLiteral("/ar_splash.png")));
+  const QString splash = artifacts + QStringLiteral("/ar_splash.png");
+  ASSERT_TRUE(screenshot(splash));
   EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_splash"))));
   ASSERT_TRUE(panel.waitForRequests(4, std::chrono::seconds(30)));
-  QTest::qWait(3500);
   const QString home = artifacts + QStringLiteral("/ar_home.png");
-  ASSERT_TRUE(screenshot(home));
+  ASSERT_TRUE(waitForScreen(home, [&](const QString& shot) { return difference(splash, shot) > 0.05; }, 30s))
+      << "the home screen replaced the splash screen";
+  ASSERT_TRUE(waitForStill(home, QRect(0, 0, 1920, 300)));
   EXPECT_TRUE(layoutClean(run.checkLayout(QStringLiteral("e2e_ar_home"))));
 
   ASSERT_TRUE(pointerTo(1920 - 60, 420));

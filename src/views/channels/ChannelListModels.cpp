@@ -1,7 +1,6 @@
 #include "views/channels/ChannelListModels.h"
 
 #include "blocs/localization/AppLocalizations.h"
-#include "repositories/UtilRepository.h"
 #include "views/widgets/RecordRefs.h"
 
 // --- Categories --------------------------------------------------------------------------------
@@ -147,15 +146,7 @@ int ProgramListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= m_rows.size()) return {};
-  const ProgramModel& program = *m_rows[index.row()];
   switch (role) {
-    case StartRole:
-      return m_time ? m_time(program.startTimestamp) : program.startTimestamp;
-    case EndRole:
-      return m_time ? m_time(program.stopTimestamp) : program.stopTimestamp;
-    case Qt::DisplayRole:
-    case TitleRole:
-      return UtilRepository::decodeBase64(program.title);
     case OnAirRole:
       return m_onAir && m_rows[index.row()] == m_onAir;
     case RefRole:
@@ -166,9 +157,5 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ProgramListModel::roleNames() const {
-  return {{StartRole, "startTime"},
-          {EndRole, "endTime"},
-          {TitleRole, "title"},
-          {OnAirRole, "onAir"},
-          {RefRole, "programRef"}};
+  return {{OnAirRole, "onAir"}, {RefRole, "programRef"}};
 }

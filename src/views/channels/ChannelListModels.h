@@ -5,7 +5,6 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
-#include <functional>
 
 #include "models/CategoryModel.h"
 #include "models/ChannelModel.h"
@@ -95,12 +94,11 @@ class ProgramListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { StartRole = Qt::UserRole + 1, EndRole, TitleRole, OnAirRole, RefRole };
+  // A row hands its programme to the row control, which writes the line (RowRules.programLine).
+  enum Role { OnAirRole = Qt::UserRole + 1, RefRole };
 
   using QAbstractListModel::QAbstractListModel;
 
-  // `time` turns decimal epoch seconds into the user's time format.
-  void setTimeFormatter(std::function<QString(const QString&)> time) { m_time = std::move(time); }
   // The guide lines and the one on air among them (marked; none when null).
   void setRows(QList<ProgramPtr> rows, ProgramPtr onAir = nullptr);
   const QList<ProgramPtr>& rows() const { return m_rows; }
@@ -115,5 +113,4 @@ class ProgramListModel : public QAbstractListModel {
  private:
   QList<ProgramPtr> m_rows;
   ProgramPtr m_onAir;
-  std::function<QString(const QString&)> m_time;
 };

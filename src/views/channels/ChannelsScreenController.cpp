@@ -46,10 +46,6 @@ ChannelsScreenController::ChannelsScreenController(QObject* parent)
   // The guide lines move on when the programme on air ends, while the page stays open.
   m_guideClock.setSingleShot(true);
   connect(&m_guideClock, &QTimer::timeout, this, &ChannelsScreenController::refreshGuideLines);
-  m_programs.setTimeFormatter([](const QString& seconds) {
-    UtilRepository* util = service<UtilRepository>();
-    return util ? util->getProgramTime(seconds) : seconds;
-  });
 }
 
 ChannelsScreenController::~ChannelsScreenController() {

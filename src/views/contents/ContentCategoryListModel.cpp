@@ -27,8 +27,6 @@ QVariant ContentCategoryListModel::data(const QModelIndex& index, int role) cons
     case Qt::DisplayRole:
     case LabelRole:
       return label(category->id, category->title);
-    case CountRole:
-      return size_t(index.row()) < m_counts.size() ? m_counts[size_t(index.row())] : 0;
     case PseudoRole:
       return CategoryModel::isPseudo(category->id);
     case AdultRole:
@@ -41,25 +39,15 @@ QVariant ContentCategoryListModel::data(const QModelIndex& index, int role) cons
 }
 
 QHash<int, QByteArray> ContentCategoryListModel::roleNames() const {
-  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {LabelRole, "label"},    {CountRole, "itemCount"},
+  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {LabelRole, "label"},
           {PseudoRole, "pseudo"}, {AdultRole, "adult"}, {RefRole, "categoryRef"}};
 }
 
-void ContentCategoryListModel::setCategories(QList<CategoryPtr> categories, std::vector<int> counts) {
-  if (categories == m_categories) {
-    setCounts(std::move(counts));
-    return;
-  }
+void ContentCategoryListModel::setCategories(QList<CategoryPtr> categories) {
+  if (categories == m_categories) return;
   const int before = count();
   beginResetModel();
   m_categories = std::move(categories);
-  m_counts = std::move(counts);
   endResetModel();
   if (before != count()) emit countChanged();
-}
-
-void ContentCategoryListModel::setCounts(std::vector<int> counts) {
-  if (counts == m_counts) return;
-  m_counts = std::move(counts);
-  if (!m_categories.isEmpty()) emit dataChanged(index(0), index(count() - 1), {CountRole});
 }

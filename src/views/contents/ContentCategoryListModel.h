@@ -23,7 +23,6 @@ class ContentCategoryListModel : public QAbstractListModel {
     TitleRole,
     // What the row shows: the localized name of a pseudo-category, else the title.
     LabelRole,
-    CountRole,
     PseudoRole,
     AdultRole,
     // The record itself, for the row control (its PIN check and count).
@@ -44,14 +43,12 @@ class ContentCategoryListModel : public QAbstractListModel {
   static QString label(const QString& id, const QString& title);
 
   // A new list resets the model; the same records in the same order keep it (and its delegates).
-  void setCategories(QList<CategoryPtr> categories, std::vector<int> counts);
-  // The counts only (marks changed the pseudo-categories' counts).
-  void setCounts(std::vector<int> counts);
+  // The rows' counts are the row control's (RowRules.categoryCount).
+  void setCategories(QList<CategoryPtr> categories);
 
  signals:
   void countChanged();
 
  private:
   QList<CategoryPtr> m_categories;
-  std::vector<int> m_counts;
 };

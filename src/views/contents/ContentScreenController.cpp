@@ -200,7 +200,6 @@ void ContentScreenController::setSortPending(bool pending) {
 
 void ContentScreenController::onStateChanged() {
   if (!m_started || !m_bloc) return;
-  m_countsStale = true;  // marks or the catalogue may have changed
   const ContentState& state = m_bloc->state();
   setLoading(state.status() == ContentProcessStatus::LOADING);
 
@@ -225,12 +224,8 @@ void ContentScreenController::onStateChanged() {
   if (m_dirty || state.secondSearchTitle() != m_filterSeen) {
     computeLists();
   } else {
-    // Marks change inside the records: the shown posters and the counts follow without a reset.
+    // Marks change inside the records: the shown posters follow without a reset.
     m_grid.refreshMarks();
-    m_countedCategories = m_categories.categories();
-    m_counts = countsFor(m_countedCategories);
-    m_countsStale = false;
-    m_categories.setCounts(m_counts);
   }
 }
 
@@ -296,38 +291,6 @@ bool ContentScreenController::shows(const CategoryModel& category, const Content
   if (m_type == ContentsType::movie && category.id == kContinueWatching) return item.progress > 0;
   if (m_type != ContentsType::movie && category.id == kRecent) return item.watched;
   return item.categoryId == category.id;
-}
-
-std::vector<int> ContentScreenController::countsFor(const QList<CategoryPtr>& categories) const {
-  std::vector<int> counts;
-  counts.reserve(size_t(categories.size()));
-  const QList<ContentPtr> items = m_index ? m_index->items() : allItems();
-  int liked = -1, watched = -1, resumed = -1;
-  auto countMarks = [&] {
-    liked = watched = resumed = 0;
-    for (const ContentPtr& item : items) {
-      if (!item) continue;
-      liked += item->liked ? 1 : 0;
-      watched += item->watched ? 1 : 0;
-      resumed += item->progress > 0 ? 1 : 0;
-    }
-  };
-  for (const CategoryPtr& category : categories) {
-    const QString& id = category->id;
-    if (id == kAll) {
-      counts.push_back(int(items.size()));
-    } else if (id == kFavorites || id == kRecent || id == kContinueWatching) {
-      if (liked < 0) countMarks();
-      counts.push_back(id == kFavorites ? liked : id == kRecent ? watched : resumed);
-    } else if (m_index) {
-      const int number = m_index->keys().categoryNumber(id);
-      counts.push_back(number < 0 ? 0 : m_index->keys().categorySize[size_t(number)]);
-    } else {
-      counts.push_back(int(std::count_if(items.begin(), items.end(),
-                                         [&](const ContentPtr& item) { return item && item->categoryId == id; })));
-    }
-  }
-  return counts;
 }
 
 void ContentScreenController::computeLists() {
@@ -442,13 +405,7 @@ void ContentScreenController::computeLists() {
   // of them, comparing ids would touch every one).
   const ContentPtr currentRecord = m_grid.at(m_currentIndex);
   const ContentModel* current = currentRecord && currentRecord->id == m_currentId ? currentRecord.get() : nullptr;
-  // The counts depend on the catalogue, its marks and the categories, not on the order.
-  if (m_countsStale || categories != m_countedCategories) {
-    m_counts = countsFor(categories);
-    m_countedCategories = categories;
-    m_countsStale = false;
-  }
-  m_categories.setCategories(std::move(categories), m_counts);
+  m_categories.setCategories(std::move(categories));
   QList<ContentPtr> catalogue = rows ? m_index->items() : QList<ContentPtr>();
   m_grid.setRows(std::move(catalogue), std::move(rows));
   if (m_highlightedCategory < 0 || m_highlightedCategory >= m_categories.count())

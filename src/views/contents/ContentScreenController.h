@@ -171,7 +171,6 @@ class ContentScreenController : public QObject {
   void computeLists();
   // Sorts on a worker; computeLists runs again when the result is in.
   void startSortJob(int order);
-  std::vector<int> countsFor(const QList<CategoryPtr>& categories) const;
   QList<CategoryPtr> arrangeCategories(const QList<CategoryPtr>& categories);
   bool shows(const CategoryModel& category, const ContentModel& item) const;
   void selectCategory(const QString& id);
@@ -204,9 +203,6 @@ class ContentScreenController : public QObject {
   std::unique_ptr<contentorder::OrderIndex> m_index;
   QList<CategoryPtr> m_sourceCategories;
   // The last counts of the category column and what they were counted for.
-  std::vector<int> m_counts;
-  QList<CategoryPtr> m_countedCategories;
-  bool m_countsStale = true;
 
   // The category the grid lists, by id (the filter may hide its row; its row, or -1, follows), and
   // the adult categories opened through the PIN while the page lives.

@@ -4,11 +4,10 @@
 #include "views/reply/ReplyRules.h"
 #include "views/widgets/RecordRefs.h"
 
-void ReplyCategoryModel::reset(QList<CategoryPtr> categories, QHash<QString, int> counts) {
+void ReplyCategoryModel::reset(QList<CategoryPtr> categories) {
   const int before = int(m_items.size());
   beginResetModel();
   m_items = std::move(categories);
-  m_counts = std::move(counts);
   endResetModel();
   if (before != m_items.size()) emit countChanged();
 }
@@ -21,8 +20,6 @@ QVariant ReplyCategoryModel::data(const QModelIndex& index, int role) const {
       return category->id;
     case TitleRole:
       return category->title;
-    case CountRole:
-      return m_counts.value(category->id);
     case RecordRole:
       return QVariant::fromValue(CategoryRef{category});
     default:
@@ -31,7 +28,7 @@ QVariant ReplyCategoryModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ReplyCategoryModel::roleNames() const {
-  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {CountRole, "channelCount"}, {RecordRole, "category"}};
+  return {{IdRole, "categoryId"}, {TitleRole, "title"}, {RecordRole, "category"}};
 }
 
 void ReplyChannelModel::reset(QList<ChannelPtr> channels) {

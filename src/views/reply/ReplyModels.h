@@ -18,10 +18,11 @@ class ReplyCategoryModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
  public:
-  enum Role { IdRole = Qt::UserRole + 1, TitleRole, CountRole, RecordRole };
+  // The rows' counts are the row control's (RowRules.categoryCount with the archive only).
+  enum Role { IdRole = Qt::UserRole + 1, TitleRole, RecordRole };
   using QAbstractListModel::QAbstractListModel;
 
-  void reset(QList<CategoryPtr> categories, QHash<QString, int> counts);
+  void reset(QList<CategoryPtr> categories);
   const QList<CategoryPtr>& items() const { return m_items; }
   CategoryPtr at(int row) const { return row >= 0 && row < m_items.size() ? m_items[row] : nullptr; }
 
@@ -34,7 +35,6 @@ class ReplyCategoryModel : public QAbstractListModel {
 
  private:
   QList<CategoryPtr> m_items;
-  QHash<QString, int> m_counts;
 };
 
 class ReplyChannelModel : public QAbstractListModel {

@@ -102,7 +102,7 @@ void ReplyScreenController::dataPass() {
   const ContentState& state = m_app->contentBloc()->state();
   const QList<CategoryPtr> categories =
       catchup::archiveCategories(state.channelCategories(), state.channels(), m_locked);
-  m_categories.reset(categories, catchup::archiveCounts(state.channels()));
+  m_categories.reset(categories);
   if (m_selectedCategory == -1 && !categories.isEmpty()) m_selectedCategory = 0;
   QList<ChannelPtr> channels;
   if (m_selectedCategory >= 0 && m_selectedCategory < categories.size())
