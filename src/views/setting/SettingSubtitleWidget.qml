@@ -103,6 +103,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 50
                     text: Math.round(controller.size) + "px"
+                    textFormat: Text.PlainText
                     font: AppFonts.bodyLarge
                     color: Theme.textPrimary
                 }
@@ -146,6 +147,7 @@ FocusScope {
                     id: preview
                     anchors.centerIn: parent
                     text: "Subtitle Test"
+                    textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: controller.size
                     color: controller.textColor
@@ -200,6 +202,7 @@ FocusScope {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: picker.forBackground ? qsTrId("select_background_color") : qsTrId("select_subtitle_color")
+                textFormat: Text.PlainText
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
             }
