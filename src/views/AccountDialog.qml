@@ -43,6 +43,7 @@ ModalDialog {
             Text {
                 anchors.centerIn: parent
                 text: qsTrId("account")
+                textFormat: Text.PlainText
                 font: AppFonts.headlineMedium
                 color: Theme.textPrimary
             }
@@ -69,12 +70,14 @@ ModalDialog {
 
                     Text {
                         text: modelData.label
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: Theme.textSecondary
                         Layout.fillWidth: true
                     }
                     TextEdit {
                         text: modelData.value
+                        textFormat: TextEdit.PlainText
                         readOnly: true
                         selectByMouse: modelData.selectable
                         activeFocusOnPress: false

@@ -23,6 +23,7 @@ Rectangle {
             objectName: "message"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Norvane Player is already running."
+            textFormat: Text.PlainText
             font: AppFonts.titleMedium
             color: Theme.textPrimary
         }

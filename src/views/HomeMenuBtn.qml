@@ -68,6 +68,7 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.expanded
         text: root.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: root.large ? 20 : 18
         font.weight: root.selected ? AppFonts.fontWeightMedium : AppFonts.fontWeightRegular

@@ -39,6 +39,7 @@ BackgroundWidget {
                 // The value is isolated left to right, so that in Arabic and Hebrew the colon
                 // stays between the label and the value.
                 text: modelData.label + " : " + "\u2066" + modelData.value + "\u2069"
+                textFormat: TextEdit.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: 18
                 font.weight: AppFonts.fontWeightMedium

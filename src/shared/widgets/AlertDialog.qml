@@ -42,6 +42,7 @@ ModalDialog {
             selectByMouse: true
             activeFocusOnPress: false
             text: root.title
+            textFormat: TextEdit.PlainText
             font: root.titleStyle
             color: Theme.textPrimary
             selectionColor: Theme.goldDark

@@ -28,6 +28,7 @@ Item {
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 15
         font.weight: Font.Bold

@@ -33,6 +33,7 @@ Item {
         height: line.height
         verticalAlignment: Text.AlignVCenter
         text: root.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 38
         font.weight: Font.Light

@@ -54,6 +54,7 @@ FocusScope {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
+            textFormat: Text.PlainText
             font: root.textStyle
             color: root.selected ? "#1a1300" : Theme.textPrimary
         }

@@ -26,6 +26,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: UiHelpers.formatRating(root.rating)
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 11
             font.weight: Font.Bold

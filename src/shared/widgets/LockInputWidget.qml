@@ -50,6 +50,7 @@ FocusScope {
         anchors.centerIn: parent
         visible: field.text.length === 0
         text: "****"
+        textFormat: Text.PlainText
         font: field.font
         color: Theme.textFaint
     }

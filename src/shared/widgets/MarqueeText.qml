@@ -20,6 +20,7 @@ Item {
         visible: !root.overflowing
         anchors.fill: parent
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         horizontalAlignment: Text.AlignHCenter
@@ -32,8 +33,8 @@ Item {
         visible: root.overflowing
         anchors.verticalCenter: parent.verticalCenter
         spacing: root.gap
-        Text { text: root.text; font: root.font; color: root.color }
-        Text { text: root.text; font: root.font; color: root.color }
+        Text { text: root.text; textFormat: Text.PlainText; font: root.font; color: root.color }
+        Text { text: root.text; textFormat: Text.PlainText; font: root.font; color: root.color }
 
         NumberAnimation on x {
             running: root.overflowing && root.visible

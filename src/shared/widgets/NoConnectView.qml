@@ -20,6 +20,7 @@ ModalDialog {
                 Layout.alignment: Qt.AlignHCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: "We are currently in the process of updating our server\nand will be back online shortly."
+                textFormat: Text.PlainText
                 font: AppFonts.headlineMedium
                 color: Theme.textPrimary
                 lineHeight: 1.5

@@ -22,6 +22,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.top: parent.top
         text: root.label
+        textFormat: Text.PlainText
         font: AppFonts.titleSmall
         color: Theme.textSecondary
     }
@@ -57,6 +58,7 @@ FocusScope {
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0
             text: root.hint
+            textFormat: Text.PlainText
             font: AppFonts.bodyLarge
             color: Theme.textFaint
             elide: Text.ElideRight

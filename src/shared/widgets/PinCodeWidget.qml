@@ -36,6 +36,7 @@ FocusScope {
             objectName: "pinError"
             Layout.fillWidth: true
             text: controller.errorText
+            textFormat: Text.PlainText
             font: AppFonts.bodySmall
             color: Theme.error
         }

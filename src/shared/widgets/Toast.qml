@@ -32,6 +32,7 @@ Popup {
     contentItem: Text {
         id: label
         text: root.text
+        textFormat: Text.PlainText
         font: AppFonts.bodyMedium
         color: Theme.textPrimary
         horizontalAlignment: Text.AlignHCenter

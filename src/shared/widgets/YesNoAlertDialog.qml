@@ -35,6 +35,7 @@ ModalDialog {
             Text {
                 Layout.fillWidth: true
                 text: root.title
+                textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: AppFonts.headlineMedium.pixelSize
                 font.letterSpacing: AppFonts.headlineMedium.letterSpacing
@@ -52,6 +53,7 @@ ModalDialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 text: root.description
+                textFormat: Text.PlainText
                 font: AppFonts.bodyLarge
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

@@ -55,6 +55,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: root.castName
+            textFormat: Text.PlainText
             font.family: AppFonts.titleMedium.family
             font.pixelSize: root.large ? 15 : 13
             color: Theme.textPrimary

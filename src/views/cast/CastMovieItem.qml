@@ -65,6 +65,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 4
                     text: root.title
+                    textFormat: Text.PlainText
                     font: AppFonts.titleSmall
                     color: Theme.textPrimary
                     horizontalAlignment: Text.AlignHCenter

@@ -63,6 +63,7 @@ BackgroundWidget {
                 }
                 Text {
                     text: page.castName
+                    textFormat: Text.PlainText
                     font: AppFonts.headlineLarge
                     color: Theme.textPrimary
                 }
@@ -109,6 +110,7 @@ BackgroundWidget {
                         objectName: "selectedTitle"
                         Layout.fillWidth: true
                         text: controller.selectedTitle
+                        textFormat: Text.PlainText
                         font.family: AppFonts.headlineLarge.family
                         font.weight: AppFonts.fontWeightBold
                         font.pixelSize: 40
@@ -119,6 +121,7 @@ BackgroundWidget {
                         spacing: 12
                         Text {
                             text: controller.selectedReleaseDate
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                         }
@@ -131,6 +134,7 @@ BackgroundWidget {
                                 id: vote
                                 anchors.centerIn: parent
                                 text: controller.selectedVote
+                                textFormat: Text.PlainText
                                 font: AppFonts.bodyMedium
                                 color: Theme.textPrimary
                             }
@@ -139,6 +143,7 @@ BackgroundWidget {
                     Text {
                         Layout.fillWidth: true
                         text: controller.selectedOverview
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: Theme.textPrimary
                         wrapMode: Text.WordWrap

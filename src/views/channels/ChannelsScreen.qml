@@ -98,6 +98,7 @@ FocusScope {
                 // Clear of the home screen's logo, which stands over the top corner of the body.
                 anchors.leftMargin: 60
                 text: qsTrId("live")
+                textFormat: Text.PlainText
                 font: AppFonts.headlineLarge
                 color: Theme.headerText
                 horizontalAlignment: Text.AlignLeft
@@ -326,6 +327,7 @@ FocusScope {
                     objectName: "currentChannelName"
                     width: parent.width
                     text: controller.currentChannelName + (controller.currentChannelLiked ? "  \u2665" : "")
+                    textFormat: Text.PlainText
                     maximumLineCount: 2
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight

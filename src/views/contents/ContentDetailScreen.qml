@@ -93,6 +93,7 @@ BackgroundWidget {
                 Text {
                     visible: controller.castModel.count > 0
                     text: qsTrId("cast")
+                    textFormat: Text.PlainText
                     font: AppFonts.headlineMedium
                     color: Theme.textPrimary
                 }

@@ -206,6 +206,7 @@ FocusScope {
                         anchors.leftMargin: 12
                         verticalAlignment: Text.AlignVCenter
                         text: dragImage.label
+                        textFormat: Text.PlainText
                         color: Theme.textPrimary
                         font.family: Theme.fontFamily
                         font.pixelSize: 16
@@ -274,6 +275,7 @@ FocusScope {
                         font.family: Theme.fontFamily
                         font.pixelSize: 15
                         color: Theme.textSecondary
+                        textFormat: Text.PlainText
                     }
                     component Dot: Rectangle {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -292,6 +294,7 @@ FocusScope {
                         border.color: Theme.textSecondary
                         Text {
                             id: boxText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
@@ -324,6 +327,7 @@ FocusScope {
                     anchors.topMargin: 12
                     anchors.rightMargin: 20
                     text: controller.plot
+                    textFormat: Text.PlainText
                     // Set explicitly so that it follows the page's side right to left, even for a
                     // plot written left to right.
                     horizontalAlignment: Text.AlignLeft
@@ -350,6 +354,7 @@ FocusScope {
                     }
                     Text {
                         text: controller.genre
+                        textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft
                         font.family: Theme.fontFamily
                         font.pixelSize: 15

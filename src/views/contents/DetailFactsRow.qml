@@ -30,6 +30,7 @@ RowLayout {
         border.width: 1
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font: AppFonts.bodyMedium
             color: Theme.textPrimary
@@ -39,6 +40,7 @@ RowLayout {
     Text {
         visible: root.releaseYear.length > 0
         text: root.releaseYear
+        textFormat: Text.PlainText
         font: AppFonts.titleMedium
         color: Theme.textPrimary
     }
@@ -57,6 +59,7 @@ RowLayout {
     Text {
         visible: root.duration.length > 0
         text: root.duration
+        textFormat: Text.PlainText
         font: AppFonts.titleMedium
         color: Theme.textPrimary
     }
@@ -64,6 +67,7 @@ RowLayout {
     Text {
         visible: root.languageCount.length > 0
         text: root.languageCount + " " + qsTrId("language")
+        textFormat: Text.PlainText
         font: AppFonts.titleMedium
         color: Theme.textPrimary
     }

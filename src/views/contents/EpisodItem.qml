@@ -99,6 +99,7 @@ Item {
                     id: labelText
                     anchors.centerIn: parent
                     text: root.label
+                    textFormat: Text.PlainText
                     font: AppFonts.bodySmall
                     color: Theme.textPrimary
                 }
@@ -106,6 +107,7 @@ Item {
             Rectangle { width: 4; height: 4; radius: 2; color: Theme.textSecondary }
             Text {
                 text: root.minutes
+                textFormat: Text.PlainText
                 font: AppFonts.bodySmall
                 color: Theme.textSecondary
             }
@@ -113,6 +115,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: root.title
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             font: AppFonts.titleSmall
             color: Theme.textPrimary
@@ -122,6 +125,7 @@ Item {
         Text {
             Layout.fillWidth: true
             text: root.overview
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodySmall
             color: Theme.textSecondary

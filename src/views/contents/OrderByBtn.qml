@@ -56,6 +56,7 @@ Item {
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: root.labels.length > root.currentIndex ? root.labels[root.currentIndex] : ""
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 16
             color: Theme.textPrimary
@@ -116,6 +117,7 @@ Item {
                     anchors.rightMargin: 16
                     verticalAlignment: Text.AlignVCenter
                     text: entry.modelData
+                    textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     color: entry.index === root.currentIndex ? Theme.amber : Theme.textPrimary

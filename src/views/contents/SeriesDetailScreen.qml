@@ -109,6 +109,7 @@ BackgroundWidget {
                             id: tabText
                             anchors.centerIn: parent
                             text: modelData
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: chosen ? Theme.textPrimary : Theme.textSecondary
                         }

@@ -44,6 +44,7 @@ Item {
             anchors.margins: 12
             visible: poster.status === Image.Error || root.imageUrl.length === 0
             text: root.caption
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 3

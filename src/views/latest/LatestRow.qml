@@ -24,6 +24,7 @@ Column {
         visible: cards.count > 0
         height: 30
         text: root.title
+        textFormat: Text.PlainText
         font: AppFonts.headlineSmall
         color: Theme.textPrimary
     }

@@ -113,6 +113,7 @@ FocusScope {
                             visible: controller.releaseYear.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: controller.releaseYear + "  ."
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                         }
@@ -128,6 +129,7 @@ FocusScope {
                             visible: controller.duration.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: controller.duration + "  ."
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                         }
@@ -135,6 +137,7 @@ FocusScope {
                             visible: controller.countryCount.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: controller.countryCount + " " + qsTrId("language")
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                         }
@@ -154,6 +157,7 @@ FocusScope {
                                     id: boxText
                                     anchors.centerIn: parent
                                     text: parent.modelData.toUpperCase()
+                                    textFormat: Text.PlainText
                                     font: AppFonts.titleSmall
                                     color: Theme.textPrimary
                                 }
@@ -166,6 +170,7 @@ FocusScope {
                         width: Math.min(parent.width, 1100)
                         horizontalAlignment: Text.AlignLeft
                         text: controller.description
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
@@ -186,6 +191,7 @@ FocusScope {
                         }
                         Text {
                             text: controller.genre
+                            textFormat: Text.PlainText
                             font: AppFonts.titleSmall
                             color: Theme.textPrimary
                             elide: Text.ElideRight

@@ -12,6 +12,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: "Live"
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 12
         font.weight: Font.Bold

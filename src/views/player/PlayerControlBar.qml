@@ -152,6 +152,7 @@ FocusScope {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Back"
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                             MouseArea {
@@ -167,6 +168,7 @@ FocusScope {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: controller.title
+                    textFormat: Text.PlainText
                     font: AppFonts.titleLarge
                     color: Theme.textPrimary
                     maximumLineCount: 2
@@ -271,6 +273,7 @@ FocusScope {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: controller.channelName
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textPrimary
                             maximumLineCount: 2
@@ -288,6 +291,7 @@ FocusScope {
                                 Text {
                                     visible: controller.currentOnAir && controller.videoSizeText.length > 0
                                     text: controller.videoSizeText
+                                    textFormat: Text.PlainText
                                     font: AppFonts.bodyMedium
                                     color: Theme.textSecondary
                                 }
@@ -296,6 +300,7 @@ FocusScope {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
                                     text: controller.currentProgramText
+                                    textFormat: Text.PlainText
                                     font: AppFonts.bodyLarge
                                     color: Theme.textPrimary
                                     elide: Text.ElideRight
@@ -311,6 +316,7 @@ FocusScope {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
                                     text: controller.nextProgramText
+                                    textFormat: Text.PlainText
                                     font: AppFonts.bodyLarge
                                     color: Theme.textSecondary
                                     elide: Text.ElideRight
@@ -348,6 +354,7 @@ FocusScope {
                         Text {
                             objectName: "positionText"
                             text: controller.positionText
+                            textFormat: Text.PlainText
                             font: AppFonts.bodyMedium
                             color: Theme.textPrimary
                         }
@@ -355,6 +362,7 @@ FocusScope {
                         Text {
                             objectName: "durationText"
                             text: controller.durationText
+                            textFormat: Text.PlainText
                             font: AppFonts.bodyMedium
                             color: Theme.textPrimary
                         }
@@ -373,6 +381,7 @@ FocusScope {
                             LiveMarkWidget {}
                             Text {
                                 text: controller.videoSizeText
+                                textFormat: Text.PlainText
                                 font: AppFonts.bodyMedium
                                 color: Theme.textSecondary
                             }
@@ -397,9 +406,9 @@ FocusScope {
                         RowLayout {
                             Layout.fillWidth: true
                             visible: controller.programShare >= 0
-                            Text { text: controller.programStartText; font: AppFonts.bodySmall; color: Theme.textSecondary }
+                            Text { text: controller.programStartText; textFormat: Text.PlainText; font: AppFonts.bodySmall; color: Theme.textSecondary }
                             Item { Layout.fillWidth: true }
-                            Text { text: controller.programStopText; font: AppFonts.bodySmall; color: Theme.textSecondary }
+                            Text { text: controller.programStopText; textFormat: Text.PlainText; font: AppFonts.bodySmall; color: Theme.textSecondary }
                         }
                     }
                 }

@@ -94,6 +94,7 @@ Item {
                 xScale: root.directional && root.LayoutMirroring.enabled ? -1 : 1
             }
             text: "10"
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: root.height * 0.36
             font.weight: Font.Bold

@@ -18,6 +18,7 @@ Rectangle {
         Layout.topMargin: 10
         font: AppFonts.titleMedium
         color: Theme.textPrimary
+        textFormat: Text.PlainText
     }
 
     component Choice: Rectangle {
@@ -56,6 +57,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: choice.label
+                textFormat: Text.PlainText
                 font: AppFonts.bodyLarge
                 color: Theme.textPrimary
                 elide: Text.ElideRight

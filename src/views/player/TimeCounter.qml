@@ -10,6 +10,7 @@ Text {
     }
 
     text: clock.text
+    textFormat: Text.PlainText
     font: AppFonts.titleMedium
     color: Theme.textPrimary
 }

@@ -20,6 +20,7 @@ RowLayout {
         Layout.fillWidth: true
         horizontalAlignment: TextEdit.AlignRight
         text: root.value
+        textFormat: TextEdit.PlainText
         readOnly: true
         selectByMouse: true
         activeFocusOnPress: false

@@ -50,6 +50,7 @@ FocusScope {
         Text {
             Layout.fillWidth: true
             text: form.errorMessage
+            textFormat: Text.PlainText
             visible: text.length > 0
             font: AppFonts.bodyMedium
             color: Theme.error

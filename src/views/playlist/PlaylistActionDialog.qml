@@ -47,6 +47,7 @@ ModalDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: root.playlistTitle
+                textFormat: Text.PlainText
                 font: AppFonts.titleLarge
                 color: Theme.textPrimary
                 elide: Text.ElideRight

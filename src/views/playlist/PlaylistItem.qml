@@ -31,6 +31,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: root.addTile ? "+" : "\u266B"
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: root.addTile ? 50 : 70
             color: root.addTile ? "white" : Theme.amber
@@ -49,6 +50,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: "\u2714"
+            textFormat: Text.PlainText
             font.pixelSize: 16
             color: "#43a047"
         }
@@ -61,6 +63,7 @@ Item {
         anchors.right: parent.right
         horizontalAlignment: Text.AlignHCenter
         text: root.addTile ? qsTrId("add_playlist") : root.name
+        textFormat: Text.PlainText
         font: AppFonts.titleMedium
         color: root.isFocused ? Theme.amber : Theme.textPrimary
         wrapMode: Text.Wrap

@@ -83,6 +83,7 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.leftMargin: 50
                 text: qsTrId("notification_title")
+                textFormat: Text.PlainText
                 font: AppFonts.titleLarge
                 color: Theme.textPrimary
                 wrapMode: Text.Wrap
@@ -92,6 +93,7 @@ FocusScope {
                 Layout.leftMargin: 50
                 Layout.bottomMargin: 40
                 text: qsTrId("notification_body")
+                textFormat: Text.PlainText
                 font: AppFonts.bodyLarge
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -125,6 +127,7 @@ FocusScope {
                     id: address
                     anchors.centerIn: parent
                     text: controller.websiteText
+                    textFormat: Text.PlainText
                     font: AppFonts.titleMedium
                     color: Theme.amber
                 }
@@ -139,6 +142,7 @@ FocusScope {
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("to_add_manage")
+                textFormat: Text.PlainText
                 font: AppFonts.bodyLarge
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -162,6 +166,7 @@ FocusScope {
                         anchors.rightMargin: 12
                         Text {
                             text: modelData.label
+                            textFormat: Text.PlainText
                             font: AppFonts.titleMedium
                             color: Theme.textSecondary
                         }

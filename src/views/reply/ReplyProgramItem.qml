@@ -46,6 +46,7 @@ FocusScope {
                 anchors.fill: parent
                 visible: !root.selected
                 text: root.title
+                textFormat: Text.PlainText
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
                 elide: Text.ElideRight
@@ -69,6 +70,7 @@ FocusScope {
             }
             Text {
                 text: root.durationText
+                textFormat: Text.PlainText
                 font: AppFonts.bodyMedium
                 color: Theme.textSecondary
             }
@@ -76,6 +78,7 @@ FocusScope {
         Text {
             width: parent.width
             text: root.startText
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodyMedium
             color: "#4caf50"
@@ -84,6 +87,7 @@ FocusScope {
         Text {
             width: parent.width
             text: root.stopText
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft
             font: AppFonts.bodyMedium
             color: "#ef5350"

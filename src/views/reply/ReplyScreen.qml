@@ -168,6 +168,7 @@ BackgroundWidget {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Back"
+                textFormat: Text.PlainText
                 font: AppFonts.titleLarge
                 color: Theme.textPrimary
             }
@@ -220,6 +221,7 @@ BackgroundWidget {
             Text {
                 width: parent.width
                 text: controller.channelName
+                textFormat: Text.PlainText
                 font: AppFonts.titleLarge
                 color: Theme.textFaint
                 horizontalAlignment: Text.AlignLeft
@@ -254,6 +256,7 @@ BackgroundWidget {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: controller.detail.title ?? ""
+                        textFormat: Text.PlainText
                         font: AppFonts.headlineMedium
                         color: Theme.textPrimary
                     }
@@ -263,16 +266,19 @@ BackgroundWidget {
                     spacing: 8
                     Text {
                         text: controller.detail.startText ?? ""
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: "#4caf50"
                     }
                     Text {
                         text: "-"
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: Theme.textSecondary
                     }
                     Text {
                         text: controller.detail.stopText ?? ""
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: "#ef5350"
                     }
@@ -285,6 +291,7 @@ BackgroundWidget {
                     }
                     Text {
                         text: controller.detail.durationText ?? ""
+                        textFormat: Text.PlainText
                         font: AppFonts.bodyLarge
                         color: Theme.textSecondary
                     }
@@ -292,6 +299,7 @@ BackgroundWidget {
                 Text {
                     width: parent.width
                     text: controller.detail.description ?? ""
+                    textFormat: Text.PlainText
                     font: AppFonts.bodyMedium
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignLeft
@@ -344,6 +352,7 @@ BackgroundWidget {
                     id: dayText
                     anchors.centerIn: parent
                     text: dayTab.modelData
+                    textFormat: Text.PlainText
                     font: AppFonts.titleMedium
                     color: dayTab.selected ? Theme.textPrimary : Theme.textFaint
                 }

@@ -16,6 +16,7 @@ Item {
         anchors.fill: parent
         visible: !root.scrolling
         text: root.text
+        textFormat: Text.PlainText
         font: root.titleFont
         color: Theme.textPrimary
         elide: Text.ElideRight

@@ -24,6 +24,7 @@ Column {
         anchors.left: parent.left
         height: 32
         text: root.title
+        textFormat: Text.PlainText
         font: AppFonts.headlineSmall
         color: Theme.textPrimary
     }

@@ -92,6 +92,7 @@ FocusScope {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("search")
+                textFormat: Text.PlainText
                 font: AppFonts.style(AppFonts.fontWeightBold, 38, 0.4)
                 color: Theme.headerText
             }

@@ -39,6 +39,7 @@ Item {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.labels[root.currentIndex]
+                textFormat: Text.PlainText
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
             }
@@ -79,6 +80,7 @@ Item {
                 height: 50
                 contentItem: Text {
                     text: modelData
+                    textFormat: Text.PlainText
                     font: AppFonts.titleSmall
                     color: index === root.currentIndex ? Theme.amber : Theme.textPrimary
                     verticalAlignment: Text.AlignVCenter

@@ -38,6 +38,7 @@ FocusScope {
 
         Text {
             text: qsTrId("password")
+            textFormat: Text.PlainText
             font: AppFonts.bodyMedium
             color: Qt.rgba(1, 1, 1, 0.7)
         }
@@ -53,6 +54,7 @@ FocusScope {
         Text {
             Layout.topMargin: 10
             text: qsTrId("net_pass")
+            textFormat: Text.PlainText
             font: AppFonts.bodyMedium
             color: Qt.rgba(1, 1, 1, 0.7)
         }
@@ -68,6 +70,7 @@ FocusScope {
         Text {
             Layout.topMargin: 10
             text: qsTrId("confirm_password")
+            textFormat: Text.PlainText
             font: AppFonts.bodyMedium
             color: Qt.rgba(1, 1, 1, 0.7)
         }

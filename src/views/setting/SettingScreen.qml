@@ -126,6 +126,7 @@ FocusScope {
         anchors.bottomMargin: 30
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTrId("version") + " : " + controller.appVersion
+        textFormat: Text.PlainText
         font: AppFonts.bodyLarge
         color: Qt.rgba(1, 1, 1, 0.54)
     }

@@ -123,6 +123,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 50
                     text: Math.round(controller.size) + "px"
+                    textFormat: Text.PlainText
                     font: AppFonts.bodyLarge
                     color: Theme.textPrimary
                 }
@@ -168,6 +169,7 @@ FocusScope {
                     id: preview
                     anchors.centerIn: parent
                     text: "Subtitle Test"
+                    textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: controller.size
                     color: controller.textColor
@@ -224,6 +226,7 @@ FocusScope {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: picker.forBackground ? qsTrId("select_background_color") : qsTrId("select_subtitle_color")
+                textFormat: Text.PlainText
                 font: AppFonts.titleMedium
                 color: Theme.textPrimary
             }

@@ -65,6 +65,7 @@ FocusScope {
             objectName: "categoryCount"
             Layout.alignment: Qt.AlignVCenter
             text: root.count
+            textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 13
             color: root.selected ? Theme.textPrimary : Theme.textSecondary

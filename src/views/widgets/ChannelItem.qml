@@ -51,6 +51,7 @@ FocusScope {
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         text: root.number
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 13
         color: Theme.textSecondary

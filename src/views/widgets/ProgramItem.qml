@@ -19,6 +19,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
         text: root.program ? RowRules.programLine(root.program) : ""
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 15
         font.weight: root.onAir ? Font.Bold : Font.Normal

@@ -25,6 +25,7 @@ Item {
         anchors.fill: parent
         visible: !(root.running && root.overflowing)
         text: root.text
+        textFormat: Text.PlainText
         font: root.font
         color: root.color
         elide: Text.ElideRight

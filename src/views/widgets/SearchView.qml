@@ -136,6 +136,7 @@ FocusScope {
                 verticalAlignment: Text.AlignVCenter
                 visible: input.text.length === 0
                 text: root.hintText.length > 0 ? root.hintText : qsTrId("search")
+                textFormat: Text.PlainText
                 font: AppFonts.bodyLarge
                 color: Theme.textFaint
                 elide: Text.ElideRight
