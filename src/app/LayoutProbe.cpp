@@ -167,7 +167,9 @@ void answer(QQuickWindow* window, const QString& file) {
   QSize size;
   const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(wanted);
   if (match.hasMatch()) size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-  snapshotAt(window, size, [file](const QJsonObject& taken) {
+  snapshotAt(window, size, [file](const QJsonObject& taken, const QImage& picture) {
+    QFile::remove(file + QStringLiteral(".png"));
+    if (!picture.isNull()) picture.save(file + QStringLiteral(".png"));
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly)) {
       out.write(QJsonDocument(taken).toJson(QJsonDocument::Compact));
@@ -189,13 +191,13 @@ QJsonObject snapshot(QQuickWindow* window) {
   };
 }
 
-void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject)> done) {
+void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject, QImage)> done) {
   if (!window) {
-    done(snapshot(nullptr));
+    done(snapshot(nullptr), QImage());
     return;
   }
   if (size.isEmpty() || size == window->size()) {
-    done(snapshot(window));
+    done(snapshot(window), size.isEmpty() ? QImage() : window->grabWindow());
     return;
   }
   const Qt::WindowStates states = window->windowStates();
@@ -205,13 +207,14 @@ void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject
   window->setGeometry(QRect(geometry.topLeft(), size));
   afterFrames(window, size, 2, [guard, size, states, geometry, done = std::move(done)] {
     if (!guard) {
-      done(snapshot(nullptr));
+      done(snapshot(nullptr), QImage());
       return;
     }
     const QJsonObject taken = snapshot(guard);
+    const QImage picture = guard->grabWindow();
     guard->setGeometry(geometry);
     guard->setWindowStates(states);
-    afterFrames(guard, geometry.size(), 2, [taken, done] { done(taken); });
+    afterFrames(guard, geometry.size(), 2, [taken, picture, done] { done(taken, picture); });
   });
 }
 

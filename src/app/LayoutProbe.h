@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QSize>
 #include <QString>
@@ -32,13 +33,15 @@ QJsonObject snapshot(QQuickWindow* window);
 
 // The snapshot of `window` laid out at `size`: the window is taken out of its maximised or full-screen
 // state and resized; once it has drawn two frames at that size (or after five seconds) the snapshot
-// is taken, the window's state and geometry are restored, and `done` gets the snapshot after the
-// window has drawn at its own size again. An empty `size` snapshots the window as it is.
-void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject)> done);
+// is taken with a picture of the window, the window's state and geometry are restored, and `done`
+// gets both after the window has drawn at its own size again. An empty `size` snapshots the window
+// as it is (and gives no picture).
+void snapshotAt(QQuickWindow* window, QSize size, std::function<void(QJsonObject, QImage)> done);
 
 // When NORVANE_LAYOUT_PROBE names a file: creating "<file>.request" makes the program remove the
 // request and write the window's snapshot to <file> (whole, by renaming it into place). A request
-// holding "<width>x<height>" (e.g. "1300x800") asks for the snapshot at that window size.
+// holding "<width>x<height>" (e.g. "1300x800") asks for the snapshot at that window size; its
+// picture is written first, to <file>.png.
 void answerRequests(QQuickWindow* window);
 
 }  // namespace LayoutProbe

@@ -18,11 +18,16 @@ namespace e2e {
 inline QStringList checkLayoutAtBothSizes(QQuickWindow* window, const QString& name) {
   QStringList faults;
   for (const QSize size : {QSize(), kDefaultWindow}) {
-    auto taken = std::make_shared<std::optional<QJsonObject>>();
-    LayoutProbe::snapshotAt(window, size.isEmpty() ? QSize(1920, 1080) : size,
-                            [taken](QJsonObject snapshot) { *taken = std::move(snapshot); });
     const QString tag =
         size.isEmpty() ? QString() : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    auto taken = std::make_shared<std::optional<QJsonObject>>();
+    LayoutProbe::snapshotAt(window, size.isEmpty() ? QSize(1920, 1080) : size,
+                            [taken, name, tag](QJsonObject snapshot, QImage picture) {
+                              *taken = std::move(snapshot);
+                              // What the check looked at, to look at as well.
+                              if (!picture.isNull() && !tag.isEmpty())
+                                picture.save(artifactsFolder() + QStringLiteral("/layout_%1_%2.png").arg(name, tag));
+                            });
     QStringList found;
     if (!testutil::waitUntil([&] { return taken->has_value(); }, std::chrono::seconds(15))) {
       found << QStringLiteral("the window gave no snapshot");

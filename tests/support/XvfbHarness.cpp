@@ -236,6 +236,10 @@ QStringList checkLayout(const QString& probeFile, const QString& name, std::chro
       answer.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(answer.readAll(), &error) : QJsonDocument();
   if (!document.isObject()) return {QStringLiteral("the layout probe's answer is not JSON: ") + error.errorString()};
   if (!size.isEmpty()) {
+    // What the check looked at, to look at as well.
+    const QString picture = artifactsFolder() + QStringLiteral("/layout_%1.png").arg(name);
+    QFile::remove(picture);
+    QFile::copy(probeFile + QStringLiteral(".png"), picture);
     const QJsonObject window = document.object().value(QStringLiteral("window")).toObject();
     const QSize got(window.value(QStringLiteral("width")).toInt(), window.value(QStringLiteral("height")).toInt());
     if (got != size)
