@@ -111,6 +111,16 @@ TEST_F(SearchViewTest, StartsWithTheHoldersTextOrTheHostsAndClearsToEmpty) {
       << "clearing sends the empty text";
   EXPECT_EQ(QmlHost::find(item, QStringLiteral("searchClear"), true), nullptr) << "no cross on an empty field";
 
+  // A filter emptied elsewhere (a menu entry opens another page and clears the filter) empties the
+  // field: it never shows a filter that no longer applies.
+  app->contentBloc()->searchTitle(QStringLiteral("adult"));
+  ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().secondSearchTitle() == QStringLiteral("adult"); }));
+  QQuickItem* next = field({{QStringLiteral("contentType"), QStringLiteral("movie")}});
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->property("text").toString(), QStringLiteral("adult"));
+  app->clearSearch(false);
+  EXPECT_TRUE(waitUntil([&] { return next->property("text").toString().isEmpty(); }));
+
   // With a callback the host's own text is shown, not the holder's.
   QmlHost other;
   other.app()->contentBloc()->searchTitle(QStringLiteral("holder"));

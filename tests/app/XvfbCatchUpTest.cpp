@@ -147,6 +147,9 @@ void runBrowser(const QString& lang, const QString& tag, bool mirrored) {
   Run run;
   startProgram(run, lang, tag);
   if (::testing::Test::HasFatalFailure()) return;
+  // The pointer rests in the middle of the screen whatever ran before on this display: away from
+  // the side menu at either window size, over the programme cards when mirrored.
+  ASSERT_TRUE(pointerTo(960, 540));
   const QString home = shot(tag + QStringLiteral("-0-home"));
 
   // "Catch Up" is the menu's sixth entry: Tab walks the entries, Enter opens it. The page takes the

@@ -41,6 +41,7 @@ FocusScope {
             if (typeof root.changeCallback === "function")
                 root.changeCallback(text)
         }
+        onClearedElsewhere: input.text = ""
     }
 
     Component.onCompleted: input.text = controller.startText()

@@ -9,7 +9,21 @@ SearchViewController::SearchViewController(QObject* parent) : QObject(parent) {}
 void SearchViewController::setApp(MyApp* app) {
   if (app == m_app) return;
   m_app = app;
+  follow();
   emit appChanged();
+}
+
+void SearchViewController::follow() {
+  disconnect(m_following);
+  ContentBloc* bloc = contentBloc();
+  if (!bloc) return;
+  m_seenFilter = bloc->state().secondSearchTitle();
+  m_following = connect(bloc, &ContentBloc::stateChanged, this, [this, bloc] {
+    const QString filter = bloc->state().secondSearchTitle();
+    const bool emptied = filter.isEmpty() && !m_seenFilter.isEmpty();
+    m_seenFilter = filter;
+    if (emptied && !m_callbackMode && !servesEpisodes()) emit clearedElsewhere();
+  });
 }
 
 void SearchViewController::setContentType(const QString& type) {

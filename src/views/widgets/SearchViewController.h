@@ -47,8 +47,12 @@ class SearchViewController : public QObject {
   void initialTextChanged();
   // The host's callback is to be called with the new text.
   void callbackRequested(const QString& text);
+  // The holder's filter was emptied from elsewhere (a menu entry leaves a page and its filter):
+  // the field empties too, so that it never shows a filter that no longer applies.
+  void clearedElsewhere();
 
  private:
+  void follow();
   bool servesEpisodes() const;
   ContentBloc* contentBloc() const;
   EpisodsBloc* episodsBloc() const;
@@ -57,4 +61,6 @@ class SearchViewController : public QObject {
   QString m_contentType = QStringLiteral("movie");
   bool m_callbackMode = false;
   QString m_initialText;
+  QString m_seenFilter;  // the content holder's filter when last heard
+  QMetaObject::Connection m_following;
 };
