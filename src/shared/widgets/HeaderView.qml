@@ -13,7 +13,7 @@ Item {
     // One line of the theme's own face, whatever script the title is in: a script drawn from a
     // taller fallback face (Arabic) would otherwise move everything under the title down.
     implicitHeight: topSpace + line.height + bottomSpace
-    implicitWidth: leftSpace + label.implicitWidth + 20
+    implicitWidth: label.anchors.leftMargin + label.implicitWidth + 20
 
     FontMetrics {
         id: line
@@ -27,7 +27,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: root.leftSpace
+        // Right to left a few pixels more: Arabic letters run to the edge of their box, where Latin
+        // ones keep a side bearing, and the title's last letter would touch the logo.
+        anchors.leftMargin: root.leftSpace + (root.LayoutMirroring.enabled ? 12 : 0)
         anchors.rightMargin: 20
         anchors.topMargin: root.topSpace
         height: line.height
