@@ -13,6 +13,7 @@
 #include "repositories/PanelLists.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
+#include "shared/utils/AnswerLimits.h"
 
 namespace {
 
@@ -152,7 +153,8 @@ QCoro::Task<std::optional<QByteArray>> ContentRepository::fetchIfNeeded(Contents
   if (!saved.data) co_return std::nullopt;
   if (!isEmptyList(*saved.data)) co_return std::move(*saved.data);
   QPointer<ContentRepository> self(this);
-  const HttpResponse response = co_await m_http.get(QUrl(source.playerApiUrl + QStringLiteral("&action=") + action));
+  const HttpResponse response = co_await m_http.get(QUrl(source.playerApiUrl + QStringLiteral("&action=") + action),
+                                                    AnswerLimits::kCatalogueList);
   if (!self || !response.succeeded() || !source.counts()) co_return std::nullopt;
   *fromNetwork = true;
   co_return response.body;
@@ -280,7 +282,7 @@ QCoro::Task<std::optional<CatalogLists>> ContentRepository::parseM3U(QString url
   const std::shared_ptr<KvStore>& store = source.store;
   QByteArray text = m_storage.getRawData(store, kM3uKey);
   if (text.isEmpty()) {
-    const HttpResponse response = co_await m_http.get(QUrl(url));
+    const HttpResponse response = co_await m_http.get(QUrl(url), AnswerLimits::kM3uPlaylist);
     if (!self || !response.succeeded() || !source.counts()) co_return std::nullopt;
     std::optional<QByteArray> body = response.body;
     if (mayBeJson(*body)) {

@@ -9,6 +9,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/DetailFacts.h"
 #include "shared/config/Globals.h"
+#include "shared/utils/AnswerLimits.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ QCoro::Task<GuideResult> ContentRepository::getPrograms(QString channelId, bool 
   const AppGlobals& g = globals();
   if (g.isM3u) co_return GuideResult{};
   QPointer<ContentRepository> self(this);
-  const HttpResponse response = co_await m_http.get(
-      QUrl(g.playerApiUrl + QStringLiteral("&action=get_simple_data_table&stream_id=") + channelId));
+  const HttpResponse response =
+      co_await m_http.get(QUrl(g.playerApiUrl + QStringLiteral("&action=get_simple_data_table&stream_id=") + channelId),
+                          AnswerLimits::kChannelGuide);
   if (!self || !response.succeeded()) co_return GuideResult{};
   const qint64 now = m_now().toSecsSinceEpoch();
   const qint64 offset = globals().panelTimeOffset;
@@ -79,8 +81,8 @@ QCoro::Task<std::optional<json::Object>> ContentRepository::fetchDetails(Content
   const QString action =
       type == ContentsType::movie ? QStringLiteral("get_vod_info&vod_id") : QStringLiteral("get_series_info&series_id");
   QPointer<ContentRepository> self(this);
-  const HttpResponse response =
-      co_await m_http.get(QUrl(g.playerApiUrl + QStringLiteral("&action=") + action + QLatin1Char('=') + id));
+  const HttpResponse response = co_await m_http.get(
+      QUrl(g.playerApiUrl + QStringLiteral("&action=") + action + QLatin1Char('=') + id), AnswerLimits::kItemDetails);
   if (!self || !response.succeeded()) co_return std::nullopt;
   if (response.body.size() <= kInlineAnswerBytes) co_return detailObject(response.body);
   auto job = QtConcurrent::run([body = response.body] { return detailObject(body); });
@@ -93,7 +95,7 @@ QCoro::Task<std::optional<QList<CastPtr>>> ContentRepository::getCasts(QString t
   const QUrl address = details::tmdbCreditsUrl(false, tmdbId);
   // An id that has no address is one TMDB cannot know.
   if (address.isEmpty()) co_return QList<CastPtr>{};
-  const HttpResponse response = co_await m_http.get(address);
+  const HttpResponse response = co_await m_http.get(address, AnswerLimits::kCastList);
   if (!self) co_return std::nullopt;
   co_return castList<CastModel>(response);
 }
@@ -103,7 +105,7 @@ QCoro::Task<std::optional<QList<CastMoviePtr>>> ContentRepository::getMoviesOfCa
   QPointer<ContentRepository> self(this);
   const QUrl address = details::tmdbCreditsUrl(true, personId);
   if (address.isEmpty()) co_return QList<CastMoviePtr>{};
-  const HttpResponse response = co_await m_http.get(address);
+  const HttpResponse response = co_await m_http.get(address, AnswerLimits::kCastList);
   if (!self) co_return std::nullopt;
   co_return castList<CastMovieModel>(response);
 }

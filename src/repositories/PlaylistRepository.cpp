@@ -10,6 +10,7 @@
 #include "repositories/DataEncodeRepository.h"
 #include "repositories/PanelClock.h"
 #include "shared/config/Globals.h"
+#include "shared/utils/AnswerLimits.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ QJsonObject PlaylistRepository::deletePlaylistPayload(const QString& playlistId)
 QCoro::Task<HttpResponse> PlaylistRepository::postToBackend(QString path, QJsonObject payload) {
   const QString payloadText = QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact));
   const QJsonObject body{{QStringLiteral("data"), m_encoder.customEncode(payloadText)}};
-  co_return co_await m_client.postJson(QUrl(globals().apiUrl + path), body);
+  co_return co_await m_client.postJson(QUrl(globals().apiUrl + path), body, AnswerLimits::kBackendCall);
 }
 
 QCoro::Task<std::optional<PlaylistRepository::AuthenticateAnswer>> PlaylistRepository::authenticate() {
@@ -147,7 +148,7 @@ QCoro::Task<bool> PlaylistRepository::requestDeletePlaylist(QString playlistId) 
 }
 
 QCoro::Task<std::optional<PlaylistRepository::PanelLogin>> PlaylistRepository::requestPanelLogin(QString playerApiUrl) {
-  const HttpResponse response = co_await m_client.get(QUrl(playerApiUrl));
+  const HttpResponse response = co_await m_client.get(QUrl(playerApiUrl), AnswerLimits::kPanelLogin);
   if (!response.succeeded()) co_return std::nullopt;
   const auto answer = parseObject(response.body);
   if (!answer) co_return std::nullopt;

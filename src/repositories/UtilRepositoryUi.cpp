@@ -21,6 +21,7 @@
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
+#include "shared/utils/AnswerLimits.h"
 
 // Texts come from the localized catalogues the application has installed (id-based: the key is the id).
 
@@ -177,7 +178,7 @@ QCoro::Task<> UtilRepository::updateApp(PageContext& context) {
   const QString installer = QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
                             QStringLiteral("/Norvane Player v") + version + QStringLiteral(".exe");
   HttpClient client;
-  const HttpResponse answer = co_await client.download(QUrl(g.updateLink), installer);
+  const HttpResponse answer = co_await client.download(QUrl(g.updateLink), installer, AnswerLimits::kInstaller);
   if (!alive) co_return;
   // After a failed download the progress stays until the user dismisses it.
   if (answer.succeeded()) context.closeDialog(progress);

@@ -100,7 +100,7 @@ QCoro::Task<std::shared_ptr<const XmltvGuide>> XmltvGuideService::load(QStringLi
     bool any = false;
     for (qsizetype i = 0; i < urls.size(); ++i) {
       const QString part = guideFile(folder, i) + QStringLiteral(".part");
-      const HttpResponse response = co_await m_http.download(QUrl(urls[i]), part, headers, m_downloadLimit);
+      const HttpResponse response = co_await m_http.download(QUrl(urls[i]), part, m_downloadLimit, headers);
       if (!self || generation != m_generation) co_return GuidePtr();
       if (!response.succeeded()) {
         m_lastError = response.failure == HttpFailure::tooLarge

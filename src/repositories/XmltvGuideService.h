@@ -10,6 +10,7 @@
 #include "models/ChannelModel.h"
 #include "platform/http/HttpClient.h"
 #include "repositories/XmltvGuide.h"
+#include "shared/utils/AnswerLimits.h"
 
 class StorageRepository;
 
@@ -49,7 +50,7 @@ class XmltvGuideService : public QObject {
 
   // A guide download longer than this is abandoned with an error: a wrong address (a video stream,
   // an endless answer) must not fill the disk. Tests set a small one.
-  static constexpr qint64 kDefaultDownloadLimit = 512LL * 1024 * 1024;
+  static constexpr qint64 kDefaultDownloadLimit = AnswerLimits::kXmltvGuide;
   void setDownloadLimit(qint64 bytes) { m_downloadLimit = bytes; }
 
   // The clock for the refresh decision and the kept window (local time); tests set a fixed one.

@@ -6,7 +6,9 @@
 #include "AppTestEnv.h"
 #include "RecordingContext.h"
 #include "repositories/UtilRepository.h"
+#include "shared/utils/AnswerLimits.h"
 #include "support/TestServers.h"
+#include "support/TestUtil.h"
 
 using apptest::RecordingContext;
 
@@ -148,4 +150,34 @@ TEST_F(UtilRepositoryUiTest, DownloadedInstallerIsNeverRunUnverified) {
   ASSERT_EQ(m_context.dialogs.size(), 2);
   EXPECT_TRUE(m_context.dialogs[1].open);
   EXPECT_EQ(m_context.toasts.last(), QStringLiteral("Faild to update the version"));
+}
+
+// An installer over the installer limit is not downloaded: the update fails as after any failed
+// download, and no installer file is left. The server holds the body back far longer than the case
+// waits, so the declared length alone must end the download.
+TEST_F(UtilRepositoryUiTest, AnInstallerPastItsLimitIsNotDownloaded) {
+  auto& g = globals();
+  g.appVersion = QStringLiteral("1.2.0");
+  g.latestVersion = QStringLiteral("1.4.0");
+  g.updatePublisher = QStringLiteral("Norvane");
+  testutil::TestServer files;
+  files.route(QStringLiteral("GET"), QStringLiteral("/setup.exe"), [](const testutil::RecordedRequest&) {
+    testutil::Answer a = testutil::Answer::generated(AnswerLimits::kInstaller + 1, false);
+    a.dripInterval = std::chrono::minutes(10);
+    return a;
+  });
+  g.updateLink = files.baseUrl() + QStringLiteral("/setup.exe");
+  const QString installer =
+      QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/Norvane Player v1.4.0.exe");
+  QFile::remove(installer);
+
+  ASSERT_TRUE(testutil::awaitWithin(util().updateApp(m_context), std::chrono::seconds(10)))
+      << "the update waited for an installer it cannot take";
+  EXPECT_EQ(files.requestCount(), 1);
+  ASSERT_EQ(m_context.dialogs.size(), 1);
+  EXPECT_TRUE(m_context.dialogs[0].open) << "a failed download leaves the progress on show";
+  ASSERT_FALSE(m_context.toasts.isEmpty());
+  EXPECT_EQ(m_context.toasts.last(), QStringLiteral("Faild to update the version"));
+  EXPECT_FALSE(QFileInfo::exists(installer));
+  EXPECT_TRUE(m_context.exitCodes.isEmpty());
 }

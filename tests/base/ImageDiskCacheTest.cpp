@@ -19,6 +19,7 @@
 
 #include "BusyCores.h"
 #include "LoopbackHttp.h"
+#include "TestServers.h"
 #include "TestUtil.h"
 #include "shared/extensions/MyHttpOverrides.h"
 
@@ -317,6 +318,34 @@ TEST(ImageDiskCache, ASecondVisitTakesStoredPicturesWithoutRequests) {
     ASSERT_EQ(server.requests.value(path), 1) << "the first visit asks once";
     EXPECT_EQ(visit(server.url(path)), c.status);
     EXPECT_EQ(server.requests.value(path), 1 + c.secondRequests);
+  }
+  MyHttpOverrides::setImageCacheFolder(QString());
+}
+
+// A picture answer far past the picture limit (an address that streams video, say) is cut off as it
+// passes the limit, or as soon as its declared length is known: the picture fails, the server sees
+// the connection closed long before its body is out, and nothing is stored (the next visit asks
+// again).
+TEST(ImageDiskCache, APictureAnswerPastTheLimitIsCutOffAndNotStored) {
+  testutil::TestServer server;
+  const qint64 huge = 64LL * 1024 * 1024;
+  server.route(QStringLiteral("GET"), QStringLiteral("/declared.png"), [huge](const testutil::RecordedRequest&) {
+    return testutil::Answer::generated(huge, false, "image/png");
+  });
+  server.route(QStringLiteral("GET"), QStringLiteral("/chunked.png"), [huge](const testutil::RecordedRequest&) {
+    return testutil::Answer::generated(huge, true, "image/png");
+  });
+  QTemporaryDir cache(testutil::tempRoot() + "/imgcache-XXXXXX");
+  MyHttpOverrides::setImageCacheFolder(cache.path());
+  int cutOff = 0;
+  for (const char* path : {"/declared.png", "/chunked.png"}) {
+    SCOPED_TRACE(path);
+    const QString url = server.baseUrl() + QLatin1String(path);
+    for (int round = 1; round <= 2; ++round) {
+      EXPECT_EQ(visit(url), 3);
+      EXPECT_EQ(server.requestsTo(QLatin1String(path)).size(), round) << "a stored answer was used";
+      EXPECT_TRUE(server.waitForCutOffAnswers(++cutOff)) << "the whole answer was read";
+    }
   }
   MyHttpOverrides::setImageCacheFolder(QString());
 }

@@ -7,8 +7,10 @@
 #include "repositories/PanelLogin.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/UtilRepository.h"
+#include "shared/utils/AnswerLimits.h"
 
 using testutil::await;
+using namespace std::chrono_literals;
 
 TEST(PanelAddress, TakesPlaylistAddressesApart) {
   struct Case {
@@ -96,4 +98,33 @@ TEST_F(CheckIsXtremeTest, WhatThePanelRefusesIsAnM3uPlaylist) {
   EXPECT_FALSE(await(checkIsXtreme(*playlists, panel.baseUrl() + QStringLiteral("/playlist/nouser"))).isPanel);
   EXPECT_EQ(panel.requestCount(), before);
   EXPECT_EQ(globals().panelUrl, QStringLiteral("kept"));
+}
+
+// A login answer longer than a login can be is no panel answer, however it ends: the playlist is
+// then taken for an M3U playlist, as after any failed login, and the panel clock stays as it was.
+TEST_F(CheckIsXtremeTest, ALoginAnswerPastItsLimitIsNoPanelAnswer) {
+  const QDateTime wall(QDate(2024, 3, 5), QTime(20, 0, 0), Qt::UTC);
+  const QByteArray login = QStringLiteral(R"({"user_info":{"auth":1,"exp_date":"1767225600"},)"
+                                          R"("server_info":{"time_now":"%1","timestamp_now":%2}})")
+                               .arg(wall.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                               .arg(wall.toSecsSinceEpoch() + 60)
+                               .toUtf8();
+  // Within the limit, white space after the answer changes nothing.
+  panel.setLoginAnswer(login + QByteArray(64 * 1024, ' '));
+  ASSERT_TRUE(await(checkIsXtreme(*playlists, panel.playlistUrl())).isPanel);
+  EXPECT_EQ(globals().panelTimeOffset, 60);
+
+  // The same answer one megabyte longer.
+  globals().panelTimeOffset = 77;
+  panel.setLoginAnswer(login + QByteArray(AnswerLimits::kPanelLogin, ' '));
+  EXPECT_FALSE(await(checkIsXtreme(*playlists, panel.playlistUrl())).isPanel);
+  EXPECT_EQ(globals().panelTimeOffset, 77);
+
+  // An answer without end (an address that streams) is cut off as it passes the limit.
+  panel.route(QStringLiteral("GET"), QStringLiteral("/player_api.php"), [](const testutil::RecordedRequest&) {
+    return testutil::Answer::generated(256LL * 1024 * 1024, true, "application/json");
+  });
+  EXPECT_FALSE(await(checkIsXtreme(*playlists, panel.playlistUrl())).isPanel);
+  EXPECT_TRUE(panel.waitForCutOffAnswers(1, 10s)) << "the whole answer was read";
+  EXPECT_EQ(globals().panelTimeOffset, 77);
 }

@@ -4,6 +4,7 @@
 #include "TestServers.h"
 #include "TestUtil.h"
 #include "repositories/ContentRepository.h"
+#include "shared/utils/AnswerLimits.h"
 
 using testutil::await;
 using testutil::PanelTestServer;
@@ -339,4 +340,22 @@ TEST_F(ContentRepositoryTest, M3uDownloadFailures) {
   EXPECT_FALSE(await(repo->parseM3U(json)).has_value());  // JSON is not a playlist text
   EXPECT_FALSE(await(repo->parseM3U(testutil::TestServer::closedUrl() + QStringLiteral("/x.m3u"))).has_value());
   EXPECT_TRUE(storage->getRawData(QStringLiteral("saved-m3u-data")).isEmpty());
+}
+
+// A playlist answer over the M3U limit is not taken and nothing of it is cached; the load fails as
+// for any other download failure. The server holds the body back far longer than the case waits, so
+// the declared length alone must end the request.
+TEST_F(ContentRepositoryTest, M3uPastItsLimitIsNeitherReadNorCached) {
+  testutil::M3uTestServer host;
+  host.route(QStringLiteral("GET"), QStringLiteral("/huge.m3u"), [](const testutil::RecordedRequest&) {
+    testutil::Answer a = testutil::Answer::generated(AnswerLimits::kM3uPlaylist + 1, false, "audio/x-mpegurl");
+    a.dripInterval = std::chrono::minutes(10);
+    return a;
+  });
+  const auto lists =
+      testutil::awaitWithin(repo->parseM3U(host.baseUrl() + QStringLiteral("/huge.m3u")), std::chrono::seconds(10));
+  ASSERT_TRUE(lists.has_value()) << "the load waited for a playlist it cannot take";
+  EXPECT_FALSE(lists->has_value());
+  EXPECT_TRUE(storage->getRawData(QStringLiteral("saved-m3u-data")).isEmpty());
+  EXPECT_EQ(host.requestCount(), 1);
 }

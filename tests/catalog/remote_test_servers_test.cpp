@@ -7,6 +7,7 @@
 #include "TestServers.h"
 #include "TestUtil.h"
 #include "platform/http/HttpClient.h"
+#include "shared/utils/AnswerLimits.h"
 
 using testutil::M3uTestServer;
 using testutil::PanelTestServer;
@@ -16,7 +17,7 @@ using testutil::TmdbTestServer;
 namespace {
 
 HttpResponse get(HttpClient& client, const QString& url) {
-  return testutil::await(client.get(QUrl(url)));
+  return testutil::await(client.get(QUrl(url), AnswerLimits::kCatalogueList));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "repositories/DataEncodeRepository.h"
+#include "shared/utils/AnswerLimits.h"
 #include "support/TestUtil.h"
 
 namespace servertest {
@@ -79,7 +80,8 @@ HttpResponse postScrambled(const QString& url, const QJsonObject& payload) {
   HttpClient client(HttpTimeouts::uniform(std::chrono::seconds(20)));
   const QString data =
       DataEncodeRepository().customEncode(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
-  return testutil::await(client.postJson(QUrl(url), QJsonObject{{QStringLiteral("data"), data}}));
+  return testutil::await(
+      client.postJson(QUrl(url), QJsonObject{{QStringLiteral("data"), data}}, AnswerLimits::kBackendCall));
 }
 
 std::optional<QJsonObject> unscramble(const HttpResponse& response) {
@@ -92,7 +94,7 @@ std::optional<QJsonObject> unscramble(const HttpResponse& response) {
 
 HttpResponse get(const QString& url) {
   HttpClient client(HttpTimeouts::uniform(std::chrono::seconds(20)));
-  return testutil::await(client.get(QUrl(url)));
+  return testutil::await(client.get(QUrl(url), AnswerLimits::kCatalogueList));
 }
 
 std::optional<QStringList> probe(const QString& url) {

@@ -11,6 +11,7 @@
 #include "repositories/XmltvGuideService.h"
 #include "repositories/XmltvReader.h"
 #include "servers/ServerTestSupport.h"
+#include "shared/utils/AnswerLimits.h"
 #include "support/TestUtil.h"
 
 using namespace servertest;
@@ -21,7 +22,7 @@ constexpr std::int64_t kNow = 1709668800;  // 2024-03-05 20:00:00 UTC
 
 HttpResponse getWith(const QString& url, HttpClient::Headers headers) {
   HttpClient client;
-  return testutil::await(client.get(QUrl(url), std::move(headers)));
+  return testutil::await(client.get(QUrl(url), AnswerLimits::kXmltvGuide, std::move(headers)));
 }
 
 class XmltvPanelTest : public testutil::CatalogStoreTest {

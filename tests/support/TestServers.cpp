@@ -61,6 +61,19 @@ Answer Answer::bytes(QByteArray body, QByteArray contentType, int status) {
   return a;
 }
 
+Answer Answer::generated(qint64 size, bool chunked, QByteArray contentType) {
+  Answer a;
+  a.contentType = std::move(contentType);
+  a.generatedSize = size;
+  a.chunked = chunked;
+  // At the pace of a fast network rather than of loopback: a client that stops the answer has its
+  // connection closed between two pieces, as it would be on a real line. (Over loopback the whole
+  // answer can be in the client's buffers before its own network thread gets to the stop.)
+  a.dripInterval = std::chrono::milliseconds(1);
+  a.dripChunk = 64 * 1024;
+  return a;
+}
+
 // ---- TestServer ------------------------------------------------------------------------------
 
 namespace {
@@ -100,6 +113,7 @@ struct TestServer::Impl {
   QList<Fault> faults;
   QList<RecordedRequest> requests;
   quint64 releases = 0;  // releaseHeld() calls so far
+  int cutOff = 0;        // answers sent in pieces that did not all go out
 
   void handle(const httplib::Request& req, httplib::Response& res);
   void send(const Answer& answer, httplib::Response& res);
@@ -108,24 +122,60 @@ struct TestServer::Impl {
 void TestServer::Impl::send(const Answer& answer, httplib::Response& res) {
   res.status = answer.status;
   for (const auto& [name, value] : answer.headers) res.set_header(name.toStdString(), value.toStdString());
-  std::string body = answer.body.toStdString();
   const std::string type = answer.contentType.toStdString();
-  if (answer.dripInterval.count() <= 0) {
-    res.set_content(body, type);
+  const bool generated = answer.generatedSize >= 0;
+  if (answer.dripInterval.count() <= 0 && !generated && !answer.chunked) {
+    res.set_content(answer.body.toStdString(), type);
     return;
   }
+  // Filler for generated bodies: every piece is cut from this one block.
+  static const std::string filler(64 * 1024, 'x');
+  auto body = std::make_shared<const std::string>(generated ? std::string() : answer.body.toStdString());
+  const size_t size = generated ? static_cast<size_t>(answer.generatedSize) : body->size();
   const auto interval = answer.dripInterval;
-  const size_t chunk = static_cast<size_t>(std::max(1, answer.dripChunk));
-  auto shared = std::make_shared<std::string>(std::move(body));
-  res.set_content_provider(shared->size(), type,
-                           [this, shared, interval, chunk](size_t offset, size_t length, httplib::DataSink& sink) {
-                             {
-                               std::unique_lock<std::mutex> lock(mutex);
-                               if (wake.wait_for(lock, interval, [this] { return stopping; })) return false;
-                             }
-                             const size_t n = std::min({chunk, length, shared->size() - offset});
-                             return sink.write(shared->data() + offset, n);
-                           });
+  const size_t chunk =
+      answer.dripInterval.count() > 0 ? static_cast<size_t>(std::max(1, answer.dripChunk)) : filler.size();
+  // Whether the whole body went out; an answer that ends without it was cut off.
+  auto complete = std::make_shared<bool>(size == 0);
+  // Sends the piece at `offset`: its size, or 0 when the answer is to end (the server stops, or
+  // the client is gone).
+  auto piece = [this, body, generated, size, interval, chunk](size_t offset, httplib::DataSink& sink) -> size_t {
+    if (interval.count() > 0) {
+      std::unique_lock<std::mutex> lock(mutex);
+      if (wake.wait_for(lock, interval, [this] { return stopping; })) return 0;
+    } else {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) return 0;
+    }
+    const size_t n = std::min({chunk, size - offset, filler.size()});
+    return sink.write(generated ? filler.data() : body->data() + offset, n) ? n : 0;
+  };
+  auto released = [this, complete](bool) {
+    if (*complete) return;
+    std::lock_guard<std::mutex> lock(mutex);
+    ++cutOff;
+  };
+  if (answer.chunked) {
+    res.set_chunked_content_provider(
+        type,
+        [piece, size, complete](size_t offset, httplib::DataSink& sink) {
+          if (offset < size) return piece(offset, sink) > 0;
+          *complete = true;
+          sink.done();
+          return true;
+        },
+        released);
+    return;
+  }
+  res.set_content_provider(
+      size, type,
+      [piece, size, complete](size_t offset, size_t, httplib::DataSink& sink) {
+        const size_t sent = piece(offset, sink);
+        if (sent == 0) return false;
+        if (offset + sent == size) *complete = true;
+        return true;
+      },
+      released);
 }
 
 void TestServer::Impl::handle(const httplib::Request& req, httplib::Response& res) {
@@ -335,6 +385,15 @@ void TestServer::clearRequests() {
 
 bool TestServer::waitForRequests(int count, std::chrono::milliseconds timeout) const {
   return QTest::qWaitFor([&] { return requestCount() >= count; }, static_cast<int>(timeout.count()));
+}
+
+int TestServer::cutOffAnswers() const {
+  std::lock_guard<std::mutex> lock(m_impl->mutex);
+  return m_impl->cutOff;
+}
+
+bool TestServer::waitForCutOffAnswers(int count, std::chrono::milliseconds timeout) const {
+  return QTest::qWaitFor([&] { return cutOffAnswers() >= count; }, static_cast<int>(timeout.count()));
 }
 
 QByteArray TestServer::garbage() {

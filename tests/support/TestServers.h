@@ -68,9 +68,17 @@ struct Answer {
   // (a slow but steady server).
   std::chrono::milliseconds dripInterval{0};
   int dripChunk = 1024;
+  // When 0 or more, the body is this many filler bytes made as they are sent, never held whole (an
+  // answer far larger than a test wants in memory); `body` is not used.
+  qint64 generatedSize = -1;
+  // Sent with chunked transfer encoding: no Content-Length, the client learns the length at the end.
+  bool chunked = false;
 
   static Answer json(const QJsonValue& value, int status = 200);
   static Answer bytes(QByteArray body, QByteArray contentType = "application/octet-stream", int status = 200);
+  // `size` filler bytes (see generatedSize), with a Content-Length unless `chunked`, sent in 64 KiB
+  // pieces a millisecond apart (about 64 MB/s).
+  static Answer generated(qint64 size, bool chunked, QByteArray contentType = "application/octet-stream");
 };
 
 class TestServer {
@@ -114,6 +122,14 @@ class TestServer {
   void clearRequests();
   // Runs the Qt event loop until at least `count` requests arrived or `timeout` passed.
   bool waitForRequests(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+  // Answers sent in pieces (dripped, generated or chunked ones) whose body did not all go out: the
+  // client closed the connection first, or the server stopped. A body small enough to fit the
+  // socket buffers goes out whole whatever the client does, so a case looking for a cut-off answer
+  // sends one of many megabytes.
+  int cutOffAnswers() const;
+  // Runs the Qt event loop until at least `count` answers were cut off or `timeout` passed.
+  bool waitForCutOffAnswers(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   // The bytes `answerGarbage` sends: not JSON, not UTF-8, not Base64.
   static QByteArray garbage();

@@ -18,6 +18,7 @@
 #include "CliCommand.h"
 #include "platform/http/HttpClient.h"
 #include "repositories/XmltvReader.h"
+#include "shared/utils/AnswerLimits.h"
 #include "shared/utils/AppConstants.h"
 
 namespace {
@@ -172,7 +173,8 @@ int runGuide(const QStringList& args) {
     file = temporary.filePath(QStringLiteral("guide"));
     HttpClient http(HttpTimeouts::uniform(std::chrono::seconds(180)));
     const HttpClient::Headers headers = {{QByteArrayLiteral("User-Agent"), AppConstants::USER_AGENT.toUtf8()}};
-    const HttpResponse response = QCoro::waitFor(http.download(QUrl(address), file, headers));
+    const HttpResponse response =
+        QCoro::waitFor(http.download(QUrl(address), file, AnswerLimits::kXmltvGuide, headers));
     if (!response.succeeded()) {
       return fail(QStringLiteral("cannot download %1: %2").arg(shown(address), response.errorText));
     }

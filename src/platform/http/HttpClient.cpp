@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 #include "shared/extensions/MyHttpOverrides.h"
 
@@ -141,17 +142,17 @@ HttpClient::HttpClient(HttpTimeouts timeouts)
 
 HttpClient::~HttpClient() = default;
 
-QCoro::Task<HttpResponse> HttpClient::get(QUrl url, Headers headers) {
-  co_return co_await send("GET", std::move(url), std::move(headers), {}, {});
+QCoro::Task<HttpResponse> HttpClient::get(QUrl url, qint64 maxBytes, Headers headers) {
+  co_return co_await send("GET", std::move(url), std::move(headers), {}, {}, maxBytes);
 }
 
-QCoro::Task<HttpResponse> HttpClient::postJson(QUrl url, QJsonObject body, Headers headers) {
+QCoro::Task<HttpResponse> HttpClient::postJson(QUrl url, QJsonObject body, qint64 maxBytes, Headers headers) {
   headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
   co_return co_await send("POST", std::move(url), std::move(headers),
-                          QJsonDocument(body).toJson(QJsonDocument::Compact), {});
+                          QJsonDocument(body).toJson(QJsonDocument::Compact), {}, maxBytes);
 }
 
-QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QString filePath, Headers headers, qint64 maxBytes) {
+QCoro::Task<HttpResponse> HttpClient::download(QUrl url, QString filePath, qint64 maxBytes, Headers headers) {
   co_return co_await send("GET", std::move(url), std::move(headers), {}, std::move(filePath), maxBytes);
 }
 
@@ -160,6 +161,7 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers he
   // Keep the manager alive for the whole request, even if this client goes away meanwhile.
   std::shared_ptr<QNetworkAccessManager> manager = m_manager;
   const HttpTimeouts timeouts = m_timeouts;
+  maxBytes = std::max<qint64>(maxBytes, 0);
 
   HttpResponse response;
   if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
@@ -193,57 +195,83 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QUrl url, Headers he
   QPointer<QNetworkReply> guard(reply);
   auto* phases = new PhaseTimer(reply, timeouts);
   QPointer<PhaseTimer> phaseGuard(phases);
+
+  // The answer is taken as it arrives, so that Qt's buffer never holds more than one piece and the
+  // limit is checked on every piece: into the file, or into the body kept in memory.
   bool writeFailed = false;
   bool tooLarge = false;
-  qint64 written = 0;
-  QMetaObject::Connection writer;
-  if (sink) {
-    QFile* file = sink.get();
-    writer = QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                              [reply, file, maxBytes, &writeFailed, &tooLarge, &written] {
-                                const QByteArray chunk = reply->readAll();
-                                if (writeFailed || tooLarge) return;
-                                written += chunk.size();
-                                if (maxBytes >= 0 && written > maxBytes) {
-                                  // Past the limit nothing more is written, and the rest is not fetched.
-                                  tooLarge = true;
-                                  reply->abort();
-                                  return;
-                                }
-                                if (file->write(chunk) != chunk.size()) {
-                                  writeFailed = true;
-                                  reply->abort();
-                                }
-                              });
-  }
+  qint64 declared = -1;  // the Content-Length of an answer that was too large by it
+  qint64 received = 0;
+  QFile* file = sink.get();
+  QByteArray& kept = response.body;
+  // Takes one piece; false once the answer is given up (past the limit, or the file failed).
+  auto take = [file, maxBytes, &writeFailed, &tooLarge, &received, &kept](const QByteArray& chunk) {
+    if (writeFailed || tooLarge) return false;
+    received += chunk.size();
+    if (received > maxBytes) {
+      // Past the limit nothing more is kept, and the rest is not fetched.
+      tooLarge = true;
+      return false;
+    }
+    if (!file) {
+      kept.append(chunk);
+    } else if (file->write(chunk) != chunk.size()) {
+      writeFailed = true;
+      return false;
+    }
+    return true;
+  };
+  const QMetaObject::Connection reader = QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, &take] {
+    if (!take(reply->readAll())) reply->abort();
+  });
+  const QMetaObject::Connection header = QObject::connect(
+      reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, file, &tooLarge, &declared, &kept] {
+        // A compressed answer's Content-Length counts the compressed bytes, not the body the caller
+        // gets: only the bytes as they arrive tell for it.
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed();
+        if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) return;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!length.isValid()) return;
+        const qint64 bytes = length.toLongLong();
+        if (bytes > maxBytes) {
+          tooLarge = true;
+          declared = bytes;
+          reply->abort();
+        } else if (!file && bytes > 0 && kept.isEmpty()) {
+          // One allocation for a large answer instead of repeated growth (and copies) as it arrives.
+          kept.reserve(bytes);
+        }
+      });
 
   co_await reply;
   if (!guard) {
+    response.body.clear();
     response.errorText = QStringLiteral("request dropped");
     co_return response;
   }
-  // Nothing may reach this frame once it is gone (the write handler holds references into it).
-  QObject::disconnect(writer);
+  // Nothing may reach this frame once it is gone (the handlers hold references into it).
+  QObject::disconnect(reader);
+  QObject::disconnect(header);
   reply->deleteLater();
 
   const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   response.status = statusAttr.isValid() ? statusAttr.toInt() : 0;
   if (!reply->isOpen()) {
-    // Aborted: nothing left to read.
-  } else if (sink) {
-    const QByteArray rest = reply->readAll();
-    written += rest.size();
-    if (maxBytes >= 0 && written > maxBytes) tooLarge = true;
-    if (!tooLarge && !writeFailed && sink->write(rest) != rest.size()) writeFailed = true;
-    if (!sink->flush()) writeFailed = true;
+    // Aborted: what arrived is not the answer.
+    response.body.clear();
   } else {
-    response.body = reply->readAll();
+    take(reply->readAll());
+    if (sink && !sink->flush()) writeFailed = true;
   }
 
   const bool timedOut = phaseGuard && phaseGuard->timedOut();
   if (tooLarge) {
+    response.body.clear();
     response.failure = HttpFailure::tooLarge;
-    response.errorText = QStringLiteral("answer larger than %1 bytes").arg(maxBytes);
+    response.errorText =
+        declared >= 0
+            ? QStringLiteral("answer of %1 bytes is larger than the limit of %2 bytes").arg(declared).arg(maxBytes)
+            : QStringLiteral("answer larger than the limit of %1 bytes").arg(maxBytes);
   } else if (timedOut) {
     response.failure = HttpFailure::timeout;
     response.errorText = QStringLiteral("%1 time-out").arg(phaseName(phaseGuard->phaseAtTimeout()));

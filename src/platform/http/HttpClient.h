@@ -22,7 +22,7 @@ enum class HttpFailure {
   connection,  // no answer: refused, unreachable, reset, invalid address, ...
   timeout,     // one of the client's time-outs ran out; the request was aborted
   file,        // download only: the target file could not be written
-  tooLarge,    // download only: the answer grew past the caller's limit; the request was aborted
+  tooLarge,    // the answer was longer than the caller's limit (declared or as it arrived); aborted
 };
 
 // One answer. Failures are values: nothing here throws.
@@ -80,19 +80,25 @@ class HttpClient {
 
   const HttpTimeouts& timeouts() const { return m_timeouts; }
 
-  QCoro::Task<HttpResponse> get(QUrl url, Headers headers = {});
+  // Every request names the largest answer body it takes, `maxBytes` (the limits are in
+  // shared/utils/AnswerLimits.h). An answer whose Content-Length is already larger is aborted as its
+  // headers arrive; any other is aborted as soon as the bytes received pass the limit. Either way the
+  // result is HttpFailure::tooLarge with an empty body (and no file for a download). The limit counts
+  // the body as the caller gets it, after any transfer compression is undone. A negative limit
+  // counts as 0: there is no unbounded request.
+
+  QCoro::Task<HttpResponse> get(QUrl url, qint64 maxBytes, Headers headers = {});
 
   // POST with a JSON body (Content-Type application/json).
-  QCoro::Task<HttpResponse> postJson(QUrl url, QJsonObject body, Headers headers = {});
+  QCoro::Task<HttpResponse> postJson(QUrl url, QJsonObject body, qint64 maxBytes, Headers headers = {});
 
   // GET written to `filePath` as it arrives (the answer body is not kept in memory). The file is
   // created or truncated; on any failure, including a status outside 200..299, it is removed.
-  // With `maxBytes` of 0 or more, an answer longer than that is aborted as it passes the limit.
-  QCoro::Task<HttpResponse> download(QUrl url, QString filePath, Headers headers = {}, qint64 maxBytes = -1);
+  QCoro::Task<HttpResponse> download(QUrl url, QString filePath, qint64 maxBytes, Headers headers = {});
 
  private:
   QCoro::Task<HttpResponse> send(QByteArray verb, QUrl url, Headers headers, QByteArray body, QString filePath,
-                                 qint64 maxBytes = -1);
+                                 qint64 maxBytes);
 
   std::shared_ptr<QNetworkAccessManager> m_manager;
   HttpTimeouts m_timeouts;

@@ -1,9 +1,11 @@
 #include "shared/extensions/MyHttpOverrides.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
 
 #include "shared/extensions/ImageDiskStore.h"
+#include "shared/utils/AnswerLimits.h"
 
 namespace {
 
@@ -19,6 +21,32 @@ class UserAgentNetworkAccessManager : public QNetworkAccessManager {
       request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::userAgent);
     }
     return QNetworkAccessManager::createRequest(op, request, outgoingData);
+  }
+};
+
+// Aborts a picture answer longer than the picture limit: by its Content-Length as soon as the
+// headers arrive, otherwise once the bytes received pass the limit. The picture reader sees a
+// failed picture (as for any broken address), and the cache gets nothing of it. Lives as a child
+// of the reply.
+class PictureSizeGuard : public QObject {
+ public:
+  explicit PictureSizeGuard(QNetworkReply* reply) : QObject(reply) {
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply] {
+      // A compressed answer's length says nothing of the picture's; its bytes are counted below.
+      const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed();
+      if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) return;
+      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+      if (length.isValid() && length.toLongLong() > AnswerLimits::kPicture) reply->abort();
+    });
+    // The picture reader takes the answer only once it is complete, so what waits unread is all
+    // that arrived. Qt spaces its progress reports out in time; they back this up for a reader that
+    // does read as the answer arrives.
+    connect(reply, &QNetworkReply::readyRead, this, [reply] {
+      if (reply->bytesAvailable() > AnswerLimits::kPicture) reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+      if (received > AnswerLimits::kPicture) reply->abort();
+    });
   }
 };
 
@@ -43,7 +71,9 @@ class ImageNetworkAccessManager : public UserAgentNetworkAccessManager {
     if (op == GetOperation && cache() && !original.attribute(QNetworkRequest::CacheLoadControlAttribute).isValid() &&
         cache()->metaData(request.url()).isValid())
       request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
-    return UserAgentNetworkAccessManager::createRequest(op, request, outgoingData);
+    QNetworkReply* reply = UserAgentNetworkAccessManager::createRequest(op, request, outgoingData);
+    new PictureSizeGuard(reply);
+    return reply;
   }
 };
 

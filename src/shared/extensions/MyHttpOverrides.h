@@ -21,7 +21,8 @@ class MyHttpOverrides : public QQmlNetworkAccessManagerFactory {
   static QNetworkAccessManager* createClient(QObject* parent = nullptr);
 
   // The QML engine's clients (network images): same user agent, plus a disk cache so that posters
-  // and logos are not fetched again on every view.
+  // and logos are not fetched again on every view, and a size limit on every picture answer
+  // (AnswerLimits::kPicture): a longer one is aborted and shows as a broken picture.
   QNetworkAccessManager* create(QObject* parent) override;
 
   // Folder of the image disk cache; empty keeps the platform's cache location.
