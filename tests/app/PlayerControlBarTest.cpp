@@ -10,6 +10,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "media/MediaFixture.h"
+#include "models/ProgramTimes.h"
 #include "repositories/PlayerRepository.h"
 #include "shared/config/Globals.h"
 #include "views/MyApp.h"
@@ -145,8 +146,8 @@ TEST(ControlBarRules, ProgrammeLinesLiveAndCatchUp) {
   live = controlbar::liveProgrammes({past, next}, now);
   EXPECT_EQ(live.current, nullptr);
   EXPECT_EQ(live.next, next) << "nothing on the air: the window's second entry";
-  EXPECT_FALSE(controlbar::onAir(*programme(10'000, 11'000), now)) << "start < now, strictly";
-  EXPECT_FALSE(controlbar::onAir(*programme(0, 0), now));
+  EXPECT_FALSE(programs::onAirAt(*programme(10'000, 11'000), now)) << "start < now, strictly";
+  EXPECT_FALSE(programs::onAirAt(*programme(0, 0), now));
   auto broken = programme(0, 0);
   broken->startTimestamp = QStringLiteral("soon");
   EXPECT_EQ(controlbar::liveProgrammes({broken, onAir}, now).current, onAir);

@@ -8,6 +8,7 @@
 #include <QTimeZone>
 
 #include "AppTestEnv.h"
+#include "models/ProgramTimes.h"
 #include "support/TestServers.h"
 #include "views/reply/ReplyRules.h"
 #include "views/reply/ReplyScreenController.h"
@@ -119,9 +120,9 @@ TEST(CatchUpRules, TodayAndTheProgrammeStillOnTheAirSinceYesterday) {
   EXPECT_EQ(ids(catchup::dayPrograms(list, days[1], kBerlin, now)), (QStringList{"y2", "t1", "t2"}));
   EXPECT_EQ(ids(catchup::dayPrograms(list, days[1], kBerlin)), (QStringList{"t1", "t2"}));
   // On the air means strictly between start and stop.
-  EXPECT_FALSE(catchup::onAir(*list[1], utc(2026, 3, 28, 22, 30)));
-  EXPECT_FALSE(catchup::onAir(*list[1], utc(2026, 3, 29, 0, 0)));
-  EXPECT_TRUE(catchup::onAir(*list[1], utc(2026, 3, 28, 22, 31)));
+  EXPECT_FALSE(programs::onAirAt(*list[1], utc(2026, 3, 28, 22, 30)));
+  EXPECT_FALSE(programs::onAirAt(*list[1], utc(2026, 3, 29, 0, 0)));
+  EXPECT_TRUE(programs::onAirAt(*list[1], utc(2026, 3, 28, 22, 31)));
 }
 
 TEST(CatchUpRules, DurationTexts) {

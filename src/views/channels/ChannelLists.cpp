@@ -4,6 +4,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "models/ProgramTimes.h"
+
 namespace channels {
 
 namespace {
@@ -11,12 +13,6 @@ namespace {
 const QString kAll = QStringLiteral("all");
 const QString kRecent = QStringLiteral("recent");
 const QString kFavorites = QStringLiteral("favorites");
-
-bool readSeconds(const QString& text, qint64* out) {
-  bool ok = false;
-  *out = text.toLongLong(&ok);
-  return ok;
-}
 
 }  // namespace
 
@@ -174,13 +170,8 @@ QList<ProgramPtr> sliceFromCurrent(const QList<ProgramPtr>& programs, const Prog
 }
 
 ProgramPtr onAir(const QList<ProgramPtr>& programs, qint64 now) {
-  for (const ProgramPtr& program : programs) {
-    qint64 start = 0;
-    qint64 stop = 0;
-    if (!program || !readSeconds(program->startTimestamp, &start) || !readSeconds(program->stopTimestamp, &stop))
-      continue;
-    if (start < now && now < stop) return program;
-  }
+  for (const ProgramPtr& program : programs)
+    if (program && programs::onAirAt(*program, now)) return program;
   return nullptr;
 }
 

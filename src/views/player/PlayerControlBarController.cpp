@@ -7,6 +7,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/localization/AppLocalizations.h"
+#include "models/ProgramTimes.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
@@ -66,29 +67,18 @@ QString realText(double value) {
 
 namespace {
 
-bool times(const ProgramModel& program, qint64& start, qint64& stop) {
-  bool startOk = false, stopOk = false;
-  start = program.startTimestamp.trimmed().toLongLong(&startOk);
-  stop = program.stopTimestamp.trimmed().toLongLong(&stopOk);
-  return startOk && stopOk;
-}
 
 }  // namespace
 
-bool onAir(const ProgramModel& program, qint64 nowSecs) {
-  qint64 start = 0, stop = 0;
-  return times(program, start, stop) && start < nowSecs && nowSecs < stop;
-}
-
 double elapsedShare(const ProgramModel& program, qint64 nowSecs) {
-  qint64 start = 0, stop = 0;
-  if (!times(program, start, stop) || !(start < nowSecs && nowSecs < stop)) return -1;
+  if (!programs::onAirAt(program, nowSecs)) return -1;
+  const auto [start, stop] = *programs::span(program);
   return double(nowSecs - start) / double(stop - start);
 }
 
 ProgramPair liveProgrammes(const QList<ProgramPtr>& window, qint64 nowSecs) {
   for (qsizetype i = 0; i < window.size(); ++i) {
-    if (window[i] && onAir(*window[i], nowSecs)) return {window[i], i + 1 < window.size() ? window[i + 1] : nullptr};
+    if (window[i] && programs::onAirAt(*window[i], nowSecs)) return {window[i], i + 1 < window.size() ? window[i + 1] : nullptr};
   }
   return {nullptr, window.size() > 1 ? window[1] : nullptr};
 }
@@ -591,7 +581,7 @@ QString PlayerControlBarController::nextProgramText() const {
 }
 
 bool PlayerControlBarController::currentOnAir() const {
-  return m_current && controlbar::onAir(*m_current, QDateTime::currentSecsSinceEpoch());
+  return m_current && programs::onAirAt(*m_current, QDateTime::currentSecsSinceEpoch());
 }
 
 double PlayerControlBarController::programShare() const {

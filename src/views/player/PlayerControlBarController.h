@@ -53,7 +53,6 @@ struct ProgramPair {
 ProgramPair liveProgrammes(const QList<ProgramPtr>& window, qint64 nowSecs);
 // Catch-up: the entry at `index` and the one after it.
 ProgramPair catchUpProgrammes(const QList<ProgramPtr>& programs, int index);
-bool onAir(const ProgramModel& program, qint64 nowSecs);
 // Elapsed share of the programme at `nowSecs`, or -1 outside its time span.
 double elapsedShare(const ProgramModel& program, qint64 nowSecs);
 

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QtNumeric>
 
+#include "models/ProgramTimes.h"
+
 namespace catchup {
 
 QHash<QString, int> archiveCounts(const QList<ChannelPtr>& channels) {
@@ -66,12 +68,6 @@ int initialDay(const QStringList& days, qint64 now, const QTimeZone& zone) {
   return today >= 0 ? today : 0;
 }
 
-bool onAir(const ProgramModel& program, qint64 now) {
-  const auto start = seconds(program.startTimestamp);
-  const auto stop = seconds(program.stopTimestamp);
-  return start && stop && *start < now && now < *stop;
-}
-
 QList<ProgramPtr> dayPrograms(const QList<ProgramPtr>& programs, const QString& day, const QTimeZone& zone,
                               std::optional<qint64> onAirAt) {
   QList<ProgramPtr> out;
@@ -79,7 +75,7 @@ QList<ProgramPtr> dayPrograms(const QList<ProgramPtr>& programs, const QString& 
     if (!program) continue;
     const auto start = seconds(program->startTimestamp);
     const bool sameDay = start && dayOf(*start, zone) == day;
-    if (sameDay || (onAirAt && onAir(*program, *onAirAt))) out.append(program);
+    if (sameDay || (onAirAt && programs::onAirAt(*program, *onAirAt))) out.append(program);
   }
   return out;
 }

@@ -36,8 +36,6 @@ QString dayOf(qint64 epochSeconds, const QTimeZone& zone);
 QStringList days(const QList<ProgramPtr>& programs, const QTimeZone& zone);
 // The day to show first: today's when listed, else the first; -1 without days.
 int initialDay(const QStringList& days, qint64 now, const QTimeZone& zone);
-// Whether the programme is on the air at `now` (start < now < stop).
-bool onAir(const ProgramModel& program, qint64 now);
 // The programmes starting on `day`, in list order; with `onAirAt`, also every programme on the air
 // at that moment whatever day it started (a show that began before midnight and still runs).
 QList<ProgramPtr> dayPrograms(const QList<ProgramPtr>& programs, const QString& day, const QTimeZone& zone,
