@@ -13,6 +13,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/theme/BundledFonts.h"
 #include "shared/widgets/PinCodeController.h"
+#include "views/StorageRefusal.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ MyApp::MyApp(QObject* parent)
   }
   // A change the disk did not take (a full disk) has been undone in the store: the user hears of it.
   if (StorageRepository* store = storage()) {
-    store->setWriteFailureHandler([self = QPointer<MyApp>(this)] {
-      auto& services = ServiceRegistry::instance();
-      if (self && services.isRegistered<UtilRepository>())
-        services.get<UtilRepository>().showToast(*self, storageFailedText());
-    });
+    store->setWriteFailureHandler([self = QPointer<MyApp>(this)] { tellChangesNotSaved(self); });
   }
   // The language is in force before the first page asks for a text.
   init();

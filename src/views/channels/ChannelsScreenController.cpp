@@ -13,6 +13,7 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
+#include "views/StorageRefusal.h"
 #include "views/widgets/ParentalGate.h"
 #include "views/widgets/PlaybackMonitor.h"
 #include "views/widgets/RecordRefs.h"
@@ -582,7 +583,7 @@ void ChannelsScreenController::dropOn(int row) {
   if (!moved) return;
   // An order the store refused is not shown either: the next start would undo it.
   if (!storage || !storage->saveListData(kOrderKey, *moved)) {
-    if (UtilRepository* util = service<UtilRepository>(); util && m_app) util->showToast(*m_app, MyApp::storageFailedText());
+    tellChangesNotSaved(m_app);
     return;
   }
   m_order = *moved;

@@ -13,6 +13,7 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
+#include "views/StorageRefusal.h"
 #include "views/widgets/ParentalGate.h"
 
 namespace {
@@ -631,8 +632,7 @@ void ContentScreenController::moveCategory(int from, int to) {
   // An order the store refused is not shown either: the next start would undo it.
   StorageRepository* store = storage();
   if (!store || !store->saveStringData(categoryOrderKey(m_type), order.join(QLatin1Char(',')))) {
-    if (m_app && ServiceRegistry::instance().isRegistered<UtilRepository>())
-      ServiceRegistry::instance().get<UtilRepository>().showToast(*m_app, MyApp::storageFailedText());
+    tellChangesNotSaved(m_app);
     return;
   }
   m_categoryOrder = std::move(order);

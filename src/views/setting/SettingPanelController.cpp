@@ -1,7 +1,6 @@
 #include "views/setting/SettingPanelController.h"
 
-#include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/StorageRefusal.h"
 
 SettingPanelController::SettingPanelController(QObject* parent) : QObject(parent) {
   m_focusTimer.setSingleShot(true);
@@ -47,9 +46,7 @@ void SettingPanelController::closeIfSaved(bool saved) {
 }
 
 void SettingPanelController::tellNotSaved() {
-  auto& registry = ServiceRegistry::instance();
-  if (m_app && registry.isRegistered<UtilRepository>())
-    registry.get<UtilRepository>().showToast(*m_app, MyApp::storageFailedText());
+  tellChangesNotSaved(m_app);
 }
 
 void SettingPanelController::select(int position) {
