@@ -25,7 +25,7 @@
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 #include "views/MyApp.h"
 #include "views/channels/ChannelsScreenController.h"
 

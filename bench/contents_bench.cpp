@@ -41,7 +41,7 @@
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "views/contents/ContentOrderIndex.h"
 #include "views/contents/ContentScreenController.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Lists the includes that run upward through the source floors, one per line ("file: include"):
-#   platform, shared  <  models  <  repositories  <  blocs  <  views  <  app
+#   shared  <  platform  <  models  <  repositories  <  blocs  <  views  <  app
 # A file may include its own floor and the floors below it. Exits 1 when any include runs upward, so
 # that it can guard the layering once the tree keeps it; prints a count by pair of floors with -s.
 set -euo pipefail
@@ -11,9 +11,9 @@ cd "$root/src"
 grep -rnE '^#include "[a-z]+/' --include='*.h' --include='*.cpp' . |
   awk -v summary="$summary" '
     BEGIN {
-      split("platform shared models repositories blocs views app", order, " ")
-      rank["platform"] = 0; rank["shared"] = 0; rank["models"] = 1; rank["repositories"] = 2
-      rank["blocs"] = 3; rank["views"] = 4; rank["app"] = 5
+      split("shared platform models repositories blocs views app", order, " ")
+      rank["shared"] = 0; rank["platform"] = 1; rank["models"] = 2; rank["repositories"] = 3
+      rank["blocs"] = 4; rank["views"] = 5; rank["app"] = 6
     }
     {
       file = $0; sub(/^\.\//, "", file); sub(/:.*/, "", file)

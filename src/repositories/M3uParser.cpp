@@ -7,7 +7,7 @@
 #include <string>
 
 #include "models/RecordRules.h"
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 
 namespace m3u {
 

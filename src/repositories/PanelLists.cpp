@@ -4,7 +4,7 @@
 #include <span>
 
 #include "models/RecordRules.h"
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 #include "platform/json/JsonParser.h"
 
 namespace panel {

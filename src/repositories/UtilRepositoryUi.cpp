@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kPinPrompt = QStringLiteral("qrc:/Norvane/shared/widgets/PinCodeWidget.qml");
+const QString kPinPrompt = QStringLiteral("qrc:/Norvane/views/widgets/PinCodeWidget.qml");
 
 QVariantMap paddingMap(const QMarginsF& m) {
   return {{QStringLiteral("paddingLeft"), m.left()},

@@ -11,8 +11,8 @@
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/theme/BundledFonts.h"
-#include "shared/widgets/PinCodeController.h"
+#include "views/theme/BundledFonts.h"
+#include "views/widgets/PinCodeController.h"
 #include "views/StorageRefusal.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
 #include "repositories/PageContext.h"
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 #include "views/Navigator.h"
 
 class QQmlEngine;

@@ -10,7 +10,7 @@
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 #include "support/TestUtil.h"
 
 namespace apptest {

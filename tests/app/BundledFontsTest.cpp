@@ -8,7 +8,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
-#include "shared/theme/BundledFonts.h"
+#include "views/theme/BundledFonts.h"
 
 namespace {
 

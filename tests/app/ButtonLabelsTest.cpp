@@ -8,7 +8,7 @@
 
 #include "QmlHost.h"
 #include "blocs/localization/AppLocalizations.h"
-#include "shared/theme/BundledFonts.h"
+#include "views/theme/BundledFonts.h"
 #include "support/TestUtil.h"
 
 using apptest::QmlHost;

@@ -17,8 +17,8 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelsScreenController.h"
-#include "views/widgets/RecordRefs.h"
-#include "views/widgets/RowRules.h"
+#include "views/rows/RecordRefs.h"
+#include "views/rows/RowRules.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "support/BusyCores.h"
 #include "support/TestServers.h"
 #include "views/contents/ContentScreenController.h"
-#include "views/widgets/RowRules.h"
+#include "views/rows/RowRules.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/media/VideoView.h"
 #include "shared/config/Globals.h"
 #include "support/TestServers.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 using apptest::QmlHost;
 using testutil::waitUntil;

@@ -2,7 +2,7 @@
 // plainly titled item of an adult category is guarded too.
 #include <gtest/gtest.h>
 
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "media/MediaFixture.h"
 #include "support/TestTls.h"
-#include "views/widgets/PlaybackMonitor.h"
+#include "views/player/PlaybackMonitor.h"
 
 using namespace std::chrono_literals;
 using testutil::waitUntil;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "support/TestUtil.h"
-#include "views/widgets/PlaybackMonitor.h"
+#include "views/player/PlaybackMonitor.h"
 
 using namespace std::chrono_literals;
 using playback::MonitorCounters;

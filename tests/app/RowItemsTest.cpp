@@ -11,11 +11,11 @@
 #include "blocs/content/ContentBloc.h"
 #include "platform/media/VideoView.h"
 #include "shared/config/Globals.h"
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelListModels.h"
-#include "views/widgets/RecordRefs.h"
-#include "views/widgets/RowRules.h"
+#include "views/rows/RecordRefs.h"
+#include "views/rows/RowRules.h"
 
 using apptest::QmlHost;
 using testutil::waitUntil;
@@ -171,7 +171,7 @@ TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
     SCOPED_TRACE(c.categoryTitle.toStdString());
     const CategoryPtr record = category(app, c.categoryTitle);
     ASSERT_NE(record, nullptr);
-    QQuickItem* row = host.create(QStringLiteral("views/widgets/CategoryItem"),
+    QQuickItem* row = host.create(QStringLiteral("views/rows/CategoryItem"),
                                   {{QStringLiteral("category"), QVariant::fromValue(CategoryRef{record})},
                                    {QStringLiteral("contentsType"), QStringLiteral("channel")}});
     ASSERT_NE(row, nullptr);
@@ -181,7 +181,7 @@ TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
 
   // A favourite mark is published by the holder and the count follows.
   const CategoryPtr favorites = category(app, QStringLiteral("Favorites"));
-  QQuickItem* row = host.create(QStringLiteral("views/widgets/CategoryItem"),
+  QQuickItem* row = host.create(QStringLiteral("views/rows/CategoryItem"),
                                 {{QStringLiteral("category"), QVariant::fromValue(CategoryRef{favorites})},
                                  {QStringLiteral("contentsType"), QStringLiteral("channel")}});
   ASSERT_NE(row, nullptr);
@@ -202,7 +202,7 @@ TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionOnEnterAndClickAndLeavesThePinToT
   for (const QString& name : {QStringLiteral("World News"), QStringLiteral("Late Movie")}) {
     SCOPED_TRACE(name.toStdString());
     QQuickItem* row =
-        host.create(QStringLiteral("views/widgets/ChannelItem"),
+        host.create(QStringLiteral("views/rows/ChannelItem"),
                     {{QStringLiteral("number"), 1},
                      {QStringLiteral("channel"), QVariant::fromValue(ChannelRef{channelNamed(app, name)})},
                      {QStringLiteral("action"), QVariant::fromValue(action)}});

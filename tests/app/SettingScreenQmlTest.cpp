@@ -13,7 +13,7 @@
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/MyApp.h"
 #include "views/Navigator.h"

@@ -3,9 +3,9 @@
 
 #include <QSignalSpy>
 
-#include "shared/widgets/DialogHost.h"
-#include "shared/widgets/PinCodeController.h"
-#include "shared/widgets/UiHelpers.h"
+#include "views/widgets/DialogHost.h"
+#include "views/widgets/PinCodeController.h"
+#include "views/widgets/UiHelpers.h"
 #include "views/Navigator.h"
 
 TEST(DialogHostTest, ActionsRunAfterTheDialogIsClosed) {

@@ -16,7 +16,7 @@
 #include "platform/media/VideoView.h"
 #include "support/XvfbHarness.h"
 #include "views/MyApp.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 using namespace std::chrono_literals;
 using apptest::QmlHost;

@@ -17,10 +17,10 @@
 #include "PlayerPagesFixture.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "platform/media/VideoView.h"
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 #include "support/LayoutAtSizes.h"
 #include "support/XvfbHarness.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 using playertest::PlayerPagesTest;
 

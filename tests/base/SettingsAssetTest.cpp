@@ -7,7 +7,7 @@
 #include "TestUtil.h"
 #include "shared/config/Globals.h"
 #include "shared/config/SettingsAsset.h"
-#include "shared/config/Startup.h"
+#include "app/Startup.h"
 
 namespace {
 

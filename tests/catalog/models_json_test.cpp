@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 #include "platform/json/JsonParser.h"
 #include "platform/json/JsonValue.h"
 

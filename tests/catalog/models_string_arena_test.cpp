@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 
 namespace {
 

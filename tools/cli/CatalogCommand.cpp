@@ -26,7 +26,7 @@
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -54,8 +52,6 @@ std::optional<Lists> buildPanelEpisods(const QString& seriesId, const QString& s
 // waiting step also stops when the holder is gone.
 class EpisodsBloc : public Bloc<EpisodsState> {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("created by the application root")
   Q_PROPERTY(EpisodsState state READ state NOTIFY stateChanged)
 
  public:

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 
 namespace json {
 

@@ -1,7 +1,7 @@
 #include "views/channels/ChannelListModels.h"
 
 #include "blocs/localization/AppLocalizations.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 // --- Categories --------------------------------------------------------------------------------
 

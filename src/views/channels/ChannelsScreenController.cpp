@@ -14,9 +14,9 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/StorageRefusal.h"
-#include "views/widgets/ParentalGate.h"
-#include "views/widgets/PlaybackMonitor.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/parental/ParentalGate.h"
+#include "views/player/PlaybackMonitor.h"
+#include "views/rows/RecordRefs.h"
 
 namespace {
 

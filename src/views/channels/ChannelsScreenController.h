@@ -18,7 +18,7 @@
 #include "views/MyApp.h"
 #include "views/channels/ChannelListModels.h"
 #include "views/channels/ChannelLists.h"
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 class XmltvGuideService;
 

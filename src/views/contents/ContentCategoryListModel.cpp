@@ -2,7 +2,7 @@
 
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/UtilRepository.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 int ContentCategoryListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(m_categories.size());

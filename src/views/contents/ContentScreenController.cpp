@@ -14,7 +14,7 @@
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/StorageRefusal.h"
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 namespace {
 

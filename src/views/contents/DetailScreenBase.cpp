@@ -3,7 +3,7 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 const QString DetailScreenBase::kFailedText = QStringLiteral("Failed to load the details");
 const QString DetailScreenBase::kAddedText = QStringLiteral("Added to favorite");

@@ -12,7 +12,7 @@
 #include "shared/utils/SingleThreadPool.h"
 #include "views/HomeScreenController.h"
 #include "views/search/KeyDirection.h"
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 namespace {
 

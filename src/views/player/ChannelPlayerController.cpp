@@ -6,7 +6,7 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/player/PlayerRules.h"
-#include "views/widgets/PlaybackMonitor.h"
+#include "views/player/PlaybackMonitor.h"
 
 // The same text in every language.
 const QString ChannelPlayerController::kUnavailableProgram = QStringLiteral("Unavailable to play the program");

@@ -11,7 +11,7 @@
 #include "models/ChannelModel.h"
 #include "platform/media/MediaPlayer.h"
 #include "views/MyApp.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 // Logic of the live channel player: it turns a channel (or, in catch-up form, the programme chosen
 // in the content state) into a stream address, opens it with the stream user agent, plays or holds

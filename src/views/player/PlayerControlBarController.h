@@ -10,8 +10,8 @@
 
 #include "platform/media/MediaPlayer.h"
 #include "shared/utils/ContentsType.h"
-#include "views/widgets/PlaybackMonitor.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/player/PlaybackMonitor.h"
+#include "views/rows/RecordRefs.h"
 
 class MyApp;
 class PlayerRepository;

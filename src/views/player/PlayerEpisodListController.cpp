@@ -2,7 +2,7 @@
 
 #include "blocs/episods/EpisodsBloc.h"
 #include "views/MyApp.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 PlayerEpisodListController::PlayerEpisodListController(QObject* parent) : QObject(parent) {}
 

@@ -10,8 +10,8 @@
 #include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
 #include "views/player/PlayerRules.h"
-#include "views/widgets/ParentalGate.h"
-#include "views/widgets/PlaybackMonitor.h"
+#include "views/parental/ParentalGate.h"
+#include "views/player/PlaybackMonitor.h"
 
 namespace {
 

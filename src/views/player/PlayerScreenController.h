@@ -14,7 +14,7 @@
 #include "models/EpisodModel.h"
 #include "platform/media/MediaPlayer.h"
 #include "views/MyApp.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 class KvStore;
 

@@ -2,7 +2,7 @@
 
 #include "repositories/UtilRepository.h"
 #include "views/reply/ReplyRules.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 void ReplyCategoryModel::reset(QList<CategoryPtr> categories) {
   const int before = int(m_items.size());

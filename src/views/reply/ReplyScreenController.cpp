@@ -8,7 +8,7 @@
 #include "repositories/UtilRepository.h"
 #include "shared/config/ServiceRegistry.h"
 #include "views/reply/ReplyRules.h"
-#include "views/widgets/ParentalGate.h"
+#include "views/parental/ParentalGate.h"
 
 const QString ReplyScreenController::kPlayerPage = QStringLiteral("player/ChannelPlayer");
 const QString ReplyScreenController::kUnavailableText = QStringLiteral("Unavailable to play the program");

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 #include "views/MyApp.h"
 
 // What every settings panel shares: the application root it acts for, the dialog it is the content

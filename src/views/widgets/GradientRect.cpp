@@ -1,4 +1,4 @@
-#include "shared/widgets/GradientRect.h"
+#include "views/widgets/GradientRect.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shared/config/Startup.h"
+#include "app/Startup.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
@@ -20,7 +20,7 @@
 #include "shared/config/AppConfig.h"
 #include "shared/config/Globals.h"
 #include "shared/config/ServiceRegistry.h"
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 #include "shared/config/SettingsAsset.h"
 #include "shared/extensions/MyHttpOverrides.h"
 

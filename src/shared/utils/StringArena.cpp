@@ -1,4 +1,4 @@
-#include "models/StringArena.h"
+#include "shared/utils/StringArena.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "shared/widgets/PinCodeController.h"
+#include "views/widgets/PinCodeController.h"
 
 namespace {
 std::function<QString()>& lockCodeSource() {

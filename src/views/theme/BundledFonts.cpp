@@ -1,4 +1,4 @@
-#include "shared/theme/BundledFonts.h"
+#include "views/theme/BundledFonts.h"
 
 #include <QDirIterator>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "shared/widgets/UiHelpers.h"
+#include "views/widgets/UiHelpers.h"
 
 #include <cmath>
 

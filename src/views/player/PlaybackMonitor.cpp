@@ -1,4 +1,4 @@
-#include "views/widgets/PlaybackMonitor.h"
+#include "views/player/PlaybackMonitor.h"
 
 namespace playback {
 

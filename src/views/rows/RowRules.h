@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "blocs/content/ContentState.h"
-#include "views/widgets/RecordRefs.h"
+#include "views/rows/RecordRefs.h"
 
 class ContentBloc;
 class MyApp;

@@ -1,4 +1,4 @@
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@ DialogHost::DialogHost(QObject* parent) : QObject(parent) {}
 
 QUrl DialogHost::dialogUrl(const QString& kind) {
   if (kind.contains(QLatin1Char('/'))) return QUrl(QStringLiteral("qrc:/Norvane/%1.qml").arg(kind));
-  return QUrl(QStringLiteral("qrc:/Norvane/shared/widgets/%1.qml").arg(kind));
+  return QUrl(QStringLiteral("qrc:/Norvane/views/widgets/%1.qml").arg(kind));
 }
 
 int DialogHost::open(const QString& kind, const QVariantMap& properties, Actions actions) {

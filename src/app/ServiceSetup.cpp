@@ -1,4 +1,4 @@
-#include "shared/config/ServiceSetup.h"
+#include "app/ServiceSetup.h"
 
 #include "repositories/ContentRepository.h"
 #include "repositories/DataEncodeRepository.h"

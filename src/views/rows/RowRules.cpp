@@ -1,4 +1,4 @@
-#include "views/widgets/RowRules.h"
+#include "views/rows/RowRules.h"
 
 #include "blocs/content/ContentBloc.h"
 #include "repositories/UtilRepository.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "shared/config/Startup.h"
+#include "app/Startup.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 

@@ -1,4 +1,4 @@
-#include "shared/widgets/AfterLayoutMixin.h"
+#include "views/widgets/AfterLayoutMixin.h"
 
 #include <QQuickWindow>
 

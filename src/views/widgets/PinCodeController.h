@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "shared/widgets/DialogHost.h"
+#include "views/widgets/DialogHost.h"
 
 // Logic of the PIN prompt: the PIN is read once when the prompt opens; a right entry ends the dialog
 // as confirmed (its success action runs), a wrong one empties the field and shows the error line.
