@@ -16,14 +16,14 @@
 #include <QTemporaryDir>
 #include <clocale>
 
+#include "app/AppServices.h"
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/MediaPlayer.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
 #include "support/LocalStreams.h"
 #include "views/player/ChannelPlayerController.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ using localstreams::StreamServer;
 using localstreams::waitFor;
 
 StreamServer* g_server = nullptr;
+AppServices* g_services = nullptr;
 QString g_error;
 
 // A channel under the panel's live path (<base>/live/<user>/<password>/<id>.ts).
@@ -62,7 +63,9 @@ void BM_ZapChannelPlayerVsEngine(benchmark::State& state) {
                           g_server->base() + QStringLiteral("/live/u/p/2.ts")};
 
   MediaPlayer hostPlayer(headless());
+  MyApp root(g_services->services());
   ChannelPlayerController controller;
+  controller.setApp(&root);
   controller.setPlayer(&hostPlayer);
   controller.setChannel(channels[0]);
   controller.start();
@@ -115,10 +118,11 @@ int main(int argc, char** argv) {
   // The program's services (the channel player reads its addresses and subtitle style through
   // them), on a store folder of its own.
   QTemporaryDir data;
-  QCoro::waitFor(setupServiceRegistry());
+  AppServices services;
+  g_services = &services;
   globals().dataFolder = data.path();
   KvEngine::init(data.path());
-  QCoro::waitFor(ServiceRegistry::instance().get<StorageRepository>().initCoreStorage());
+  QCoro::waitFor(services.storage().initCoreStorage());
 
   StreamServer server;
   if (!makeChannel(QStringLiteral("1"), QStringLiteral("testsrc2")) ||

@@ -18,16 +18,16 @@
 #include <QTimer>
 #include <ctime>
 
+#include "app/AppServices.h"
 #include "gen/BenchSupport.h"
 #include "gen/PanelGenerator.h"
 #include "platform/kvstore/KvEngine.h"
 #include "platform/kvstore/KvStore.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
-#include "views/MyApp.h"
 #include "views/channels/ChannelsScreenController.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 
@@ -85,16 +85,17 @@ struct GapWatch {
 // The program's services on a data folder whose playlist store holds the channel answers.
 struct Program {
   QString folder;
+  std::unique_ptr<AppServices> services;
   std::unique_ptr<MyApp> app;
 
   bool open() {
     folder = QString::fromStdString(g_dataDir) + QStringLiteral("/channels-store");
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    QCoro::waitFor(setupServiceRegistry());
+    services = std::make_unique<AppServices>();
     globals().dataFolder = folder;
     KvEngine::init(folder);
-    auto& storage = ServiceRegistry::instance().get<StorageRepository>();
+    auto& storage = services->storage();
     if (!QCoro::waitFor(storage.initCoreStorage())) return false;
     if (!QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench")))) return false;
     const gen::PanelAnswers answers = gen::generatePanel(0, 0, 30000);
@@ -107,7 +108,7 @@ struct Program {
     storage.saveCoreData(QStringLiteral("saved-content-update-date"),
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
     storage.saveCoreData(QStringLiteral("sort-channel-type"), QStringLiteral("a-z"));
-    app = std::make_unique<MyApp>();
+    app = std::make_unique<MyApp>(services->services());
     ContentBloc* bloc = app->contentBloc();
     bloc->loadContents();
     QElapsedTimer bound;
@@ -120,7 +121,7 @@ struct Program {
   ~Program() {
     app.reset();
     KvEngine::closeAll();
-    ServiceRegistry::instance().reset();
+    services.reset();
   }
 };
 
@@ -168,6 +169,7 @@ void BM_ScrollAllChannels(benchmark::State& state) {
     opening.run([&] { page.start(); }, [&] { return page.channels()->rowCount() == g_channels; });
   }
   QQmlEngine engine;
+  EngineServices::attach(engine, program.services->services());
   engine.addImportPath(QStringLiteral("qrc:/"));
   QQuickWindow window;
   window.resize(1920, 1080);
@@ -250,7 +252,7 @@ void BM_FilterCategoriesPerKeystroke(benchmark::State& state) {
       watch.run([&] { bloc->searchTitle(text); },
                 [&] {
                   return bloc->state().status() == ContentProcessStatus::SEARCHED &&
-                         bloc->state().secondSearchTitle() == text;
+                         bloc->state().categoryFilter() == text;
                 });
       gap = std::max(gap, watch.gapMs);
       work = std::max(work, watch.workMs);

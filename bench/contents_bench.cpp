@@ -34,21 +34,24 @@
 #include <algorithm>
 #include <clocale>
 
+#include "app/AppServices.h"
 #include "blocs/content/ContentBloc.h"
 #include "gen/BenchSupport.h"
 #include "gen/Lcg.h"
 #include "platform/kvstore/KvEngine.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
 #include "shared/extensions/MyHttpOverrides.h"
 #include "views/contents/ContentOrderIndex.h"
 #include "views/contents/ContentScreenController.h"
+#include "views/shell/EngineServices.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 
 namespace {
+
+// The program's services once the stores are open (the page's application root acts through them).
+AppServices* g_services = nullptr;
 
 constexpr int kMovies = 100000;
 
@@ -198,6 +201,7 @@ struct Page {
   QQuickItem* grid = nullptr;
 
   bool create(FeedBloc& bloc) {
+    if (g_services) EngineServices::attach(engine, g_services->services());
     engine.addImportPath(QStringLiteral("qrc:/"));
     window.resize(1920, 1080);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/contents/ContentScreen.qml")));
@@ -249,8 +253,9 @@ void feedCatalogue(FeedBloc& bloc, const QList<ContentPtr>& movies) {
 bool openStores(const QString& folder) {
   globals().dataFolder = folder;
   KvEngine::init(folder);
-  QCoro::waitFor(setupServiceRegistry());
-  auto& storage = ServiceRegistry::instance().get<StorageRepository>();
+  static AppServices services;
+  g_services = &services;
+  auto& storage = services.storage();
   return QCoro::waitFor(storage.initCoreStorage()) && QCoro::waitFor(storage.initDataStroage(QStringLiteral("b")));
 }
 
@@ -259,7 +264,7 @@ int childVisit(const QString& cacheDir, int port) {
   QTemporaryDir data;
   if (!openStores(data.path())) return 2;
   MyHttpOverrides::setImageCacheFolder(cacheDir);
-  FeedBloc bloc;
+  FeedBloc bloc(g_services->contents(), g_services->player(), g_services->storage());
   feedCatalogue(bloc, makeMovies(2000, QStringLiteral("http://127.0.0.1:%1/p/").arg(port)));
   Page page;
   page.engine.setNetworkAccessManagerFactory(new MyHttpOverrides());
@@ -300,7 +305,7 @@ GridFigures measureGrid() {
   QTemporaryDir data;
   if (!openStores(data.path())) return f;
   f.baseKb = gen::currentRssKb();
-  FeedBloc bloc;
+  FeedBloc bloc(g_services->contents(), g_services->player(), g_services->storage());
   // The page first, over an empty catalogue: what the engine and the window take is not what the
   // page keeps of the catalogue.
   Page page;

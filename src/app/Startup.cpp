@@ -13,16 +13,16 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app/AppServices.h"
 #include "app/LayoutProbe.h"
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/VideoView.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/AppConfig.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
 #include "shared/config/SettingsAsset.h"
 #include "shared/extensions/MyHttpOverrides.h"
+#include "views/shell/EngineServices.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ QString settingText(const QHash<QString, QString>& values, const QString& key, c
 
 }  // namespace
 
-Startup::Startup(QQmlApplicationEngine& engine, Options options) : m_engine(engine), m_options(std::move(options)) {}
+Startup::Startup(QQmlApplicationEngine& engine, AppServices& services, Options options)
+    : m_engine(engine), m_services(services), m_options(std::move(options)) {}
 
 QString Startup::prepareDataFolder(const QString& dataRoot, QString* error) {
   const QString root =
@@ -133,8 +134,7 @@ QCoro::Task<bool> Startup::run() {
   std::setlocale(LC_NUMERIC, "C");
   VideoView::registerQmlTypes();
   // 3. Locale date data ships with Qt's QLocale; nothing to load.
-  // 4. Service registry.
-  co_await setupServiceRegistry();
+  // 4. The services were made by the composition root (main), before the engine.
   // 5. Platform name sent to the backend.
   auto& g = globals();
   g.platformName = QStringLiteral("Windows");
@@ -148,7 +148,7 @@ QCoro::Task<bool> Startup::run() {
   // 7. Store engine home.
   KvEngine::init(g.dataFolder);
   // 8. Core store.
-  const bool coreOpened = co_await ServiceRegistry::instance().get<StorageRepository>().initCoreStorage();
+  const bool coreOpened = co_await m_services.storage().initCoreStorage();
   if (!coreOpened) {
     // The core store is held by the program that already runs (its lock is taken for as long as it
     // runs): say so in a window, since a program started from a shortcut has no console.
@@ -166,18 +166,18 @@ QCoro::Task<bool> Startup::run() {
     co_return false;
   }
   // 11-12. Window manager: the root window is created hidden; the window-ready action shows it.
-  QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine,
-                   [](QObject* object, const QUrl&) {
-                     auto* window = qobject_cast<QQuickWindow*>(object);
-                     applyWindowReady(window);
-                     LayoutProbe::answerRequests(window);
-                   });
+  QObject::connect(&m_engine, &QQmlApplicationEngine::objectCreated, &m_engine, [](QObject* object, const QUrl&) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    applyWindowReady(window);
+    LayoutProbe::answerRequests(window);
+  });
   // 13. Every HTTP client of the QML engine carries the program's user agent.
   // The engine does not own its factory, and the factory holds no state: one for the whole process
   // outlives every engine (one made per start was never freed).
   static MyHttpOverrides factory;
   m_engine.setNetworkAccessManagerFactory(&factory);
-  // 14. Application root.
+  // 14. Application root: made by the engine from the services it is given here.
+  EngineServices::attach(m_engine, m_services.services());
   m_engine.load(QUrl(m_options.rootQml));
   if (m_engine.rootObjects().isEmpty()) {
     fail(QStringLiteral("the application root could not be loaded"));

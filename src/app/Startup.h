@@ -3,6 +3,8 @@
 #include <QCoroTask>
 #include <QString>
 
+class AppServices;
+
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -13,13 +15,15 @@ class Startup {
   struct Options {
     QString settingsDir;  // where a ".env" override is looked for; empty: the executable's folder
     QString dataRoot;     // application data folder; empty: the platform's
-    QString rootQml = QStringLiteral("qrc:/Norvane/views/Main.qml");
+    QString rootQml = QStringLiteral("qrc:/Norvane/views/shell/Main.qml");
     // Shown instead of the root when the program already runs with this data folder.
-    QString alreadyRunningQml = QStringLiteral("qrc:/Norvane/views/AlreadyRunningMessage.qml");
+    QString alreadyRunningQml = QStringLiteral("qrc:/Norvane/views/shell/AlreadyRunningMessage.qml");
   };
 
-  explicit Startup(QQmlApplicationEngine& engine) : Startup(engine, Options{}) {}
-  Startup(QQmlApplicationEngine& engine, Options options);
+  // `services` must outlive the engine: the application root the engine makes acts through them
+  // until it is destroyed with the engine.
+  Startup(QQmlApplicationEngine& engine, AppServices& services) : Startup(engine, services, Options{}) {}
+  Startup(QQmlApplicationEngine& engine, AppServices& services, Options options);
 
   // Runs every step; false (with a message on standard error) when start-up ended early. A start
   // while the program already runs with the same data folder also shows a message window, and
@@ -42,5 +46,6 @@ class Startup {
   QCoro::Task<> showAlreadyRunning();
 
   QQmlApplicationEngine& m_engine;
+  AppServices& m_services;
   Options m_options;
 };

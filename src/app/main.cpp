@@ -1,9 +1,11 @@
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
+#include "app/AppServices.h"
 #include "app/Startup.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
@@ -16,10 +18,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationName(QStringLiteral("Norvane Player"));
   QGuiApplication::setApplicationVersion(QStringLiteral(NORVANE_VERSION));
 
+  // The composition root: the services first, so that they outlive the engine and the application
+  // root it makes (pages still save what they hold while the engine takes them down).
+  AppServices services;
   QQmlApplicationEngine engine;
   // The app module's qmldir is compiled in at qrc:/Norvane.
   engine.addImportPath(QStringLiteral("qrc:/"));
-  Startup startup(engine);
+  Startup startup(engine, services);
   // Start inside the event loop so that a failed start can end it with an exit code.
   QTimer::singleShot(0, &app, [&startup] {
     startup.run().then([](bool started) {

@@ -44,7 +44,7 @@ class PageContext {
   virtual void clearContents() = 0;
   virtual void clearSearch(bool selection) = 0;
 
-  // Replaces every open page with `page` (a page name, e.g. "HomeScreen").
+  // Replaces every open page with `page` (a page name, e.g. "home/HomeScreen").
   virtual void replaceAllPages(const QString& page) = 0;
 
   // Dialog layer. `kind` names the dialog's QML file; the id closes it again.

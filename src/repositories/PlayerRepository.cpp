@@ -189,7 +189,7 @@ void PlayerRepository::seekForward(MediaPlayer& player) const {
   player.seek(duration - kSeekStepMs >= position ? position + kSeekStepMs : duration);
 }
 
-void PlayerRepository::seekPreview(MediaPlayer& player) const {
+void PlayerRepository::seekBack(MediaPlayer& player) const {
   const qint64 position = player.position();
   player.seek(position >= kSeekStepMs ? position - kSeekStepMs : 0);
 }

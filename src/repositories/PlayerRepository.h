@@ -67,13 +67,13 @@ class PlayerRepository {
   // Ten seconds forward, or to the end when fewer than ten seconds are left.
   void seekForward(MediaPlayer& player) const;
   // Ten seconds back, or to the start when fewer than ten seconds have played.
-  void seekPreview(MediaPlayer& player) const;
+  void seekBack(MediaPlayer& player) const;
 
   // Track choosers of the control bar (PlayerRepositoryTracks.cpp): the player's subtitle or audio
   // tracks in a dialog, or a toast when there is nothing to choose; `onChoose` gets the track the
   // user confirmed (nothing when OK is pressed without a checked row, or the dialog is cancelled).
-  void setSubtitle(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
-  void setAutioTrack(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
+  void chooseSubtitle(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
+  void chooseAudioTrack(PageContext& context, MediaPlayer& player, std::function<void(const MediaTrack&)> onChoose);
   // The dialog's rows, in the player's order: "no" and "auto", and every track with a language or
   // a title.
   static QList<MediaTrack> trackChoices(const QList<MediaTrack>& tracks);

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QString kTrackDialog = QStringLiteral("qrc:/Norvane/views/player/SetSubtitleWidget.qml");
+// Named by its place among the views, which resolve it.
+const QString kTrackDialog = QStringLiteral("player/SetSubtitleWidget");
 
 QString text(const char* key) {
   return qtTrId(key);
@@ -48,14 +49,14 @@ qreal PlayerRepository::trackDialogHeight(int rows) {
   return std::min<qreal>(600, 250 + 50 * std::max(0, rows));
 }
 
-void PlayerRepository::setSubtitle(PageContext& context, MediaPlayer& player,
-                                   std::function<void(const MediaTrack&)> onChoose) {
+void PlayerRepository::chooseSubtitle(PageContext& context, MediaPlayer& player,
+                                      std::function<void(const MediaTrack&)> onChoose) {
   chooseTrack(context, player.subtitleTracks(), player.currentSubtitleTrack(), "subtitle", "no_subtitle",
               std::move(onChoose));
 }
 
-void PlayerRepository::setAutioTrack(PageContext& context, MediaPlayer& player,
-                                     std::function<void(const MediaTrack&)> onChoose) {
+void PlayerRepository::chooseAudioTrack(PageContext& context, MediaPlayer& player,
+                                        std::function<void(const MediaTrack&)> onChoose) {
   chooseTrack(context, player.audioTracks(), player.currentAudioTrack(), "audio_track", "no_audio",
               std::move(onChoose));
 }

@@ -153,7 +153,7 @@ QCoro::Task<> PlaylistRepository::select(PageContext& context, QString playlistI
 
   if (!navigate) co_return;
   co_await QCoro::sleepFor(m_homeDelay);
-  if (alive) context.replaceAllPages(QStringLiteral("HomeScreen"));
+  if (alive) context.replaceAllPages(QStringLiteral("home/HomeScreen"));
 }
 
 QCoro::Task<bool> PlaylistRepository::checkIsXtreme(PageContext& context, QString url) {

@@ -75,8 +75,8 @@ class UtilRepository {
   static bool isValidURL(const QString& text);
   // The larger layouts apply on windows wider than 1400 and taller than 800 (the whole window, title
   // bar included).
-  static bool isFullScreen(const PageContext& context);
-  static bool isFullScreen(QSizeF windowSize);
+  static bool isLargeWindow(const PageContext& context);
+  static bool isLargeWindow(QSizeF windowSize);
   static QSize getDisplaySize();
 
   // The program update: the store page for store builds, otherwise the announced installer,

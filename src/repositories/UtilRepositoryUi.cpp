@@ -27,7 +27,8 @@
 
 namespace {
 
-const QString kPinPrompt = QStringLiteral("qrc:/Norvane/views/widgets/PinCodeWidget.qml");
+// Dialog contents are named by their place among the views; the views resolve the name.
+const QString kPinPrompt = QStringLiteral("widgets/PinCodeWidget");
 
 QVariantMap paddingMap(const QMarginsF& m) {
   return {{QStringLiteral("paddingLeft"), m.left()},
@@ -145,11 +146,11 @@ bool UtilRepository::isValidURL(const QString& text) {
   return url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty();
 }
 
-bool UtilRepository::isFullScreen(const PageContext& context) {
-  return isFullScreen(context.windowSize());
+bool UtilRepository::isLargeWindow(const PageContext& context) {
+  return isLargeWindow(context.windowSize());
 }
 
-bool UtilRepository::isFullScreen(QSizeF windowSize) {
+bool UtilRepository::isLargeWindow(QSizeF windowSize) {
   return windowSize.width() > 1400 && windowSize.height() > 800;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 // A fresh program environment for one test: a data folder of its own with the real core store open,
-// the service registry filled as at start-up, and the process-wide values reset afterwards.
+// the services made and wired by the program's own composition root, and the process-wide values reset
+// afterwards.
 
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/AppServices.h"
 #include "platform/kvstore/KvEngine.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
 #include "support/TestUtil.h"
 
 namespace apptest {
@@ -18,9 +18,7 @@ namespace apptest {
 class AppEnv {
  public:
   AppEnv() : m_dir(testutil::tempRoot() + QStringLiteral("/app-XXXXXX")), m_saved(globals()) {
-    auto& registry = ServiceRegistry::instance();
-    registry.reset();
-    testutil::await(setupServiceRegistry());
+    m_services = std::make_unique<AppServices>();
     globals().platformName = QStringLiteral("Windows");
     globals().dataFolder = m_dir.path();
     KvEngine::init(m_dir.path());
@@ -28,7 +26,7 @@ class AppEnv {
   }
   ~AppEnv() {
     KvEngine::closeAll();
-    ServiceRegistry::instance().reset();
+    m_services.reset();
     globals() = m_saved;
   }
   AppEnv(const AppEnv&) = delete;
@@ -36,11 +34,15 @@ class AppEnv {
 
   bool ready() const { return m_opened; }
   QString folder() const { return m_dir.path(); }
-  StorageRepository& storage() { return ServiceRegistry::instance().get<StorageRepository>(); }
+  // What an application root made for this environment is given.
+  const Services& services() const { return m_services->services(); }
+  AppServices& all() { return *m_services; }
+  StorageRepository& storage() { return m_services->storage(); }
 
  private:
   QTemporaryDir m_dir;
   AppGlobals m_saved;
+  std::unique_ptr<AppServices> m_services;
   bool m_opened = false;
 };
 

@@ -12,7 +12,7 @@
 
 #include "AppTestEnv.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 namespace apptest {
 
@@ -56,7 +56,7 @@ class BrowseFixture : public ::testing::Test {
     globals().playerApiUrl = panel.playerApiUrl();
     globals().isM3u = false;
     ASSERT_TRUE(testutil::await(env.storage().initDataStroage(QStringLiteral("7"))));
-    app = std::make_unique<MyApp>();
+    app = std::make_unique<MyApp>(env.services());
     ASSERT_NE(app->contentBloc(), nullptr);
     QObject::connect(app->dialogs(), &DialogHost::opened, app.get(),
                      [this](int id, const QUrl& source, const QVariantMap& properties) {

@@ -8,8 +8,8 @@
 
 #include "QmlHost.h"
 #include "blocs/localization/AppLocalizations.h"
-#include "views/theme/BundledFonts.h"
 #include "support/TestUtil.h"
+#include "views/theme/BundledFonts.h"
 
 using apptest::QmlHost;
 
@@ -28,7 +28,7 @@ bool labelOnFace(QQuickItem* button) {
 }  // namespace
 
 TEST(ButtonLabels, DetailButtonsHoldTheirLabelInEveryLanguage) {
-  QmlHost host;
+  QmlHost host{Services{}};
   QQmlComponent component(&host.engine());
   component.setData(R"(import QtQuick
 import Norvane

@@ -76,7 +76,7 @@ QByteArray guideAnswer(const QString& tag, qint64 now) {
 // The guide line a row shows: its programme as the row control writes it (times, then the title).
 QString shownLine(ChannelsScreenController& page, int row) {
   const QVariant ref = page.programs()->data(page.programs()->index(row), ProgramListModel::RefRole);
-  return RowRules::programLine(ref.value<ProgramRef>());
+  return RowRules::programLine(page.app(), ref.value<ProgramRef>());
 }
 
 QString decoded(const ProgramPtr& program) {
@@ -143,7 +143,7 @@ class ChannelsScreenTest : public ::testing::Test {
   qint64 pageNow = now;
   apptest::AppEnv env;
   PanelTestServer panel;
-  MyApp app;
+  MyApp app{env.services()};
   ChannelsScreenController page;
   int pinPrompts = 0;
   std::function<void()> pinAnswer;
@@ -236,30 +236,32 @@ TEST_F(ChannelsScreenTest, ChoosingThePlayingChannelOpensTheFullWindowAndAnother
     return env.storage().getWatchedContents(ContentsType::channel) == QStringList{"103"};
   })) << "opening full window adds the channel to the recent list";
 
-  // Next and previous step through the rows of the list shown.
-  page.skip(true);  // onto a plain title in an adult category
+  // Next and previous (Page Down/Up) step through the rows of the list shown.
+  EXPECT_TRUE(page.handleKey(Qt::Key_PageDown));  // onto a plain title in an adult category
   EXPECT_EQ(pinPrompts, 1) << "stepping onto it asks for the PIN";
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   pinAnswer();
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("104"));
   // Stepping on to a plain channel adds it to the recent list; the adult one never joins it.
-  page.skip(true);
+  EXPECT_TRUE(page.handleKey(Qt::Key_PageDown));
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("105"));
   EXPECT_EQ(pinPrompts, 1);
-  ASSERT_TRUE(testutil::waitUntil([&] {
-    return env.storage().getWatchedContents(ContentsType::channel).value(0) == QStringLiteral("105");
-  }));
+  ASSERT_TRUE(testutil::waitUntil(
+      [&] { return env.storage().getWatchedContents(ContentsType::channel).value(0) == QStringLiteral("105"); }));
   EXPECT_FALSE(env.storage().getWatchedContents(ContentsType::channel).contains(QStringLiteral("104")));
-  page.skip(false);
+  EXPECT_TRUE(page.handleKey(Qt::Key_PageUp));
   EXPECT_EQ(pinPrompts, 2) << "the channel's PIN is asked each time";
   pinAnswer();
   page.skip(false);
   EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   EXPECT_EQ(pinPrompts, 2);
 
-  page.leaveFullWindow();
+  EXPECT_FALSE(page.handleKey(Qt::Key_Left)) << "the arrows are the player bar's";
+  EXPECT_TRUE(page.handleKey(Qt::Key_Escape));
   EXPECT_FALSE(page.fullWindow());
   EXPECT_EQ(toggles.size(), 2);
+  EXPECT_FALSE(page.handleKey(Qt::Key_PageDown)) << "outside the full window the lists have the keys";
+  EXPECT_EQ(page.currentChannelId(), QStringLiteral("103"));
   ASSERT_TRUE(testutil::waitUntil([&] { return page.guideLoaded(); }));
   EXPECT_LE(page.programs()->rowCount(), 4);
 }
@@ -357,7 +359,7 @@ TEST_F(ChannelsScreenTest, SortsFilterLockedCategoriesAndEmptyLists) {
     bloc->searchTitle(QString::fromUtf8(c.filter));
     ASSERT_TRUE(testutil::waitUntil([&] {
       return bloc->state().status() == ContentProcessStatus::SEARCHED &&
-             bloc->state().secondSearchTitle() == QString::fromUtf8(c.filter) &&
+             bloc->state().categoryFilter() == QString::fromUtf8(c.filter) &&
              bloc->state().selectedChannelCategoryIndex() == -1;
     }));
     ChannelsScreenController casePage;
@@ -384,7 +386,7 @@ TEST_F(ChannelsScreenTest, TheCategoryFilterNeverOpensTheAdultCategory) {
   ContentBloc* bloc = app.contentBloc();
   auto filterBy = [&](const QString& text) {
     bloc->searchTitle(text);
-    return testutil::waitUntil([&] { return bloc->state().secondSearchTitle() == text; });
+    return testutil::waitUntil([&] { return bloc->state().categoryFilter() == text; });
   };
   ASSERT_TRUE(filterBy(QStringLiteral("xxx")));
   EXPECT_EQ(categoryIds(), QStringList{"9"});
@@ -473,9 +475,8 @@ TEST_F(ChannelsScreenTest, GuideLinesMoveOnWhenTheProgrammeOnAirEnds) {
   EXPECT_FALSE(line(1, ProgramListModel::OnAirRole).toBool());
 
   pageNow = now + 1201;
-  ASSERT_TRUE(testutil::waitUntil(
-      [&] { return shownLine(page, 0).endsWith(QStringLiteral(" ch101 2")); },
-      std::chrono::seconds(5)));
+  ASSERT_TRUE(testutil::waitUntil([&] { return shownLine(page, 0).endsWith(QStringLiteral(" ch101 2")); },
+                                  std::chrono::seconds(5)));
   EXPECT_TRUE(line(0, ProgramListModel::OnAirRole).toBool());
   EXPECT_EQ(page.programs()->rowCount(), 4);
   EXPECT_EQ(decoded(page.currentChannel()->currentProgram), QStringLiteral("ch101 2"))
@@ -566,7 +567,7 @@ TEST_F(ChannelsScreenTest, DraggingReordersByIdAndTheNewOrderIsSaved) {
 
 TEST_F(ChannelsScreenTest, AChannelGivenAsInputOpensInAllAndPlays) {
   load();
-  app.contentBloc()->selectChannel(true, 4);  // the search left the page on Sports
+  app.contentBloc()->selectCategory(4);  // the search left the page on Sports
   page.setChannelId(QStringLiteral("105"));
   open();
   EXPECT_EQ(page.selectedCategoryIndex(), categoryRow(QStringLiteral("all")));
@@ -649,7 +650,7 @@ TEST_F(ChannelsScreenTest, ThePlayerOpensEachAddressOnceAndPausesUnderTheCatchUp
   page.retry();
   EXPECT_EQ(opened.size(), 2) << "a retry of the monitor opens again";
 
-  app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   page.openCatchUp();
   EXPECT_FALSE(page.pageActive());
   EXPECT_EQ(app.navigator()->currentPage(), QStringLiteral("reply/ReplyScreen"));
@@ -687,7 +688,7 @@ TEST_F(ChannelsScreenTest, AnM3uPlaylistReadsItsXmltvGuideAndAsksNoPanel) {
   globals().isM3u = true;
   app.contentBloc()->loadContents(playlist);
   ASSERT_TRUE(testutil::waitUntil([&] { return app.contentBloc()->state().status() == ContentProcessStatus::LOADED; }));
-  auto& guides = ServiceRegistry::instance().get<XmltvGuideService>();
+  auto& guides = env.all().guides();
   ASSERT_TRUE(testutil::waitUntil([&] { return guides.guide() != nullptr; }));
   open();
   ASSERT_TRUE(page.hasChannel());

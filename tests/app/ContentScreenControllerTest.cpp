@@ -137,8 +137,8 @@ class ContentScreenTest : public ::testing::Test {
 
   apptest::AppEnv m_env;
   testutil::PanelTestServer m_panel;
-  MyApp m_app;
-  FeedBloc m_bloc;
+  MyApp m_app{m_env.services()};
+  FeedBloc m_bloc{m_env.all().contents(), m_env.all().player(), m_env.storage()};
   int m_threshold = 0;
 };
 
@@ -195,13 +195,13 @@ TEST_F(ContentScreenTest, FilterNarrowsTheRowsAndKeepsTheChosenCategory) {
     QSignalSpy prompts(m_app.dialogs(), &DialogHost::opened);
     page->chooseCategory(QStringLiteral("1"));
     ASSERT_EQ(page->title(), QStringLiteral("A"));
-    m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCHED).withSecondSearchTitle(c.filter));
+    m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCHED).withCategoryFilter(c.filter));
     EXPECT_EQ(idsOf(*page->categories()), c.categories) << c.filter;
     EXPECT_EQ(page->selectedCategoryIndex(), c.selectedRow) << c.filter;
     EXPECT_EQ(idsOf(page->contents()->items()), QStringList{"a"}) << c.filter;
     EXPECT_EQ(page->title(), QStringLiteral("A")) << c.filter;
     EXPECT_TRUE(prompts.isEmpty()) << c.filter;
-    m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCH).withSecondSearchTitle(QString()));
+    m_bloc.feed(m_bloc.state().withStatus(ContentProcessStatus::SEARCH).withCategoryFilter(QString()));
     EXPECT_EQ(page->selectedCategoryIndex(), rowOfCategory(*page, "1")) << c.filter;
   }
 }
@@ -339,7 +339,7 @@ TEST_F(ContentScreenTest, ParentalGateOnEveryPath) {
 }
 
 TEST_F(ContentScreenTest, ADoubleClickPushesOnePageUntilItCloses) {
-  m_app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  m_app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   feed({}, {}, {movie("s1", "Show", "5")}, [] {
     QList<CategoryPtr> list = CategoryModel::pseudoCategories(ContentsType::series);
     list.append(CategoryModel::make("5", "Drama"));

@@ -13,10 +13,10 @@
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "repositories/StorageRepository.h"
-#include "views/MyApp.h"
 #include "views/cast/CastMoviesScreenController.h"
 #include "views/contents/ContentDetailScreenController.h"
 #include "views/contents/SeriesDetailScreenController.h"
+#include "views/shell/MyApp.h"
 
 using testutil::waitUntil;
 using EStatus = EpisodsProcessStatus;
@@ -89,7 +89,7 @@ class DetailScreensTest : public ::testing::Test {
     globals().tmdbApiBase = tmdb.baseUrl();
     globals().tmdbKey = tmdb.apiKey();
     globals().youtubeBase = QStringLiteral("https://www.youtube.com");
-    app = std::make_unique<MyApp>();
+    app = std::make_unique<MyApp>(env.services());
     app->setUrlOpener([this](const QUrl& url) {
       opened.append(url);
       return true;
@@ -97,7 +97,7 @@ class DetailScreensTest : public ::testing::Test {
     app->contentBloc()->loadContents();
     ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().status() == ContentProcessStatus::LOADED; }));
     ASSERT_EQ(app->contentBloc()->state().movies().size(), 2);
-    app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
     app->navigator()->push(QStringLiteral("contents/ContentDetailScreen"));
   }
   void TearDown() override {
@@ -274,7 +274,6 @@ TEST_F(DetailScreensTest, TwoPagesOfOneMovieKeepItsFavourite) {
   first->toggleLike();
   ASSERT_TRUE(first->liked());
   EXPECT_EQ(env.storage().getFavoriteContents(ContentsType::movie), QStringList{"1"});
-
 }
 
 TEST_F(DetailScreensTest, AnAdultCategoryAsksForThePinBeforePlaying) {

@@ -17,7 +17,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
 #include "repositories/UtilRepository.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 using Status = EpisodsProcessStatus;
 
@@ -315,7 +315,7 @@ TEST_F(EpisodsBlocTest, WatchedAndContinueWatching) {
   EXPECT_EQ(content->state().status(), ContentProcessStatus::WATCH);
 
   // The series is already watched through an episode: nothing more goes to the content holder.
-  content->selectChannel(true, 3);
+  content->selectCategory(3);
   ASSERT_EQ(content->state().status(), ContentProcessStatus::SELECTED_CATEGORY);
   store("watched-series", QString());
   bloc->watched(QStringLiteral("77-101"));
@@ -336,14 +336,14 @@ TEST_F(EpisodsBlocTest, SelectionAndSearch) {
   ASSERT_EQ(load(kDetails), Status::LOADED);
   published.clear();
 
-  bloc->selectEpisod(true, 0);  // already selected
-  bloc->selectEpisod(false, -1);
+  bloc->selectSeason(0);  // already selected
+  bloc->selectEpisod(-1);
   QTest::qWait(30);
   EXPECT_TRUE(published.empty());
 
-  bloc->selectEpisod(false, 2);
+  bloc->selectEpisod(2);
   ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().status() == Status::SELECTED_EPISOD; }));
-  bloc->selectEpisod(true, 1);
+  bloc->selectSeason(1);
   ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().status() == Status::SELECTED_SEASON; }));
   EXPECT_EQ(statuses(), (std::vector<Status>{Status::SELECT_EPISOD, Status::SELECTED_EPISOD, Status::SELECT_SEASON,
                                              Status::SELECTED_SEASON}));
@@ -405,7 +405,7 @@ TEST_F(EpisodsBlocTest, LateResultsNeverReachAClearedOrGoneHolder) {
     EXPECT_EQ(ids(bloc->state().episods()), QStringList{QStringLiteral("only")});
 
     // Left while a selection was pausing.
-    bloc->selectEpisod(true, 1 + round);
+    bloc->selectSeason(1 + round);
     bloc->clear();
     settle();
     EXPECT_EQ(bloc->state().status(), Status::INIT);
@@ -416,7 +416,7 @@ TEST_F(EpisodsBlocTest, LateResultsNeverReachAClearedOrGoneHolder) {
     bloc.reset();
     settle();
     makeBloc();
-    bloc->selectEpisod(false, 4);
+    bloc->selectEpisod(4);
     bloc.reset();
     settle();
     makeBloc();
@@ -426,7 +426,7 @@ TEST_F(EpisodsBlocTest, LateResultsNeverReachAClearedOrGoneHolder) {
 TEST(EpisodsBlocRootTest, TheApplicationRootOwnsOneAndShowsIt) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
-  MyApp app;
+  MyApp app(env.services());
   ASSERT_NE(app.episodsBloc(), nullptr);
   EXPECT_EQ(app.episodsBloc()->parent(), &app);
   EXPECT_EQ(app.property("episodsBloc").value<EpisodsBloc*>(), app.episodsBloc());

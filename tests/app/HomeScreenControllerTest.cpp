@@ -5,7 +5,7 @@
 #include <QTimeZone>
 
 #include "AppTestEnv.h"
-#include "views/HomeScreenController.h"
+#include "views/home/HomeScreenController.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class HomeScreenControllerTest : public ::testing::Test {
   }
 
   apptest::AppEnv m_env;
-  MyApp m_app;
+  MyApp m_app{m_env.services()};
   HomeScreenController m_home;
   QList<int> m_exitCodes;
 };
@@ -48,7 +48,7 @@ TEST_F(HomeScreenControllerTest, MenuClicksChangeEntryBodyAndBackground) {
   EXPECT_EQ(m_home.selectedEntry(), HomeScreenController::Playlist);
   EXPECT_EQ(m_home.bodyPage(), QStringLiteral("playlist/PlaylistScreen"));
   EXPECT_EQ(m_home.backgroundPicture(), QStringLiteral("assets/images/bg_playlist.png"));
-  EXPECT_EQ(m_app.dialogs()->topKind(), QStringLiteral("views/AccountDialog"));
+  EXPECT_EQ(m_app.dialogs()->topKind(), QStringLiteral("views/home/AccountDialog"));
 
   m_home.menuClicked(HomeScreenController::Settings);
   EXPECT_EQ(m_home.backgroundPicture(), QStringLiteral("assets/images/bg_settings.png"));
@@ -68,9 +68,9 @@ TEST_F(HomeScreenControllerTest, MoviesAndSeriesShareOneBodyWithNewInputs) {
 }
 
 TEST_F(HomeScreenControllerTest, ReloadStartsAgainFromTheSplashScreen) {
-  m_app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  m_app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   m_home.menuClicked(HomeScreenController::Reload);
-  EXPECT_EQ(m_app.navigator()->pages(), QStringList{QStringLiteral("SplashScreen")});
+  EXPECT_EQ(m_app.navigator()->pages(), QStringList{QStringLiteral("splash/SplashScreen")});
 }
 
 TEST_F(HomeScreenControllerTest, CoverTiming) {

@@ -5,7 +5,7 @@
 #include "BrowseFixture.h"
 #include "repositories/StorageRepository.h"
 #include "support/BusyCores.h"
-#include "views/HomeScreenController.h"
+#include "views/home/HomeScreenController.h"
 #include "views/latest/LatestScreenController.h"
 
 namespace {
@@ -149,7 +149,7 @@ TEST_F(LatestScreenControllerTest, MovingQuicklyAsksOnlyForTheCardThatStays) {
 
 TEST_F(LatestScreenControllerTest, OpeningNeedsAListedCategoryThePinForAdultOnesAndLocksTheKeys) {
   loadCatalogue(3);
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   // "Orphan": its category is not among the panel's categories.
   latest.open(Row::MovieRow, 1);
   EXPECT_EQ(app->navigator()->pages().size(), 1);
@@ -159,7 +159,7 @@ TEST_F(LatestScreenControllerTest, OpeningNeedsAListedCategoryThePinForAdultOnes
   latest.open(Row::MovieRow, 0);
   EXPECT_EQ(app->navigator()->pages().size(), 1);
   answerLastDialog(DialogHost::Confirmed);
-  EXPECT_EQ(app->navigator()->pages(), (QStringList{"HomeScreen", "contents/ContentDetailScreen"}));
+  EXPECT_EQ(app->navigator()->pages(), (QStringList{"home/HomeScreen", "contents/ContentDetailScreen"}));
   EXPECT_FALSE(latest.keysEnabled());
   EXPECT_FALSE(latest.handleKey(Qt::Key_Right)) << "the detail page has the keys";
   EXPECT_EQ(latest.selectedIndex(), 0);

@@ -10,8 +10,8 @@
 #include "repositories/PlaylistRepository.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestServers.h"
-#include "views/HomeScreenController.h"
-#include "views/MyApp.h"
+#include "views/home/HomeScreenController.h"
+#include "views/shell/MyApp.h"
 
 TEST(MyAppTest, StartLanguageRule) {
   struct Case {
@@ -36,7 +36,7 @@ TEST(MyAppTest, StartLanguageIsStoredAndSelectionFollowed) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
   env.storage().saveCoreData(QStringLiteral("language-code"), QStringLiteral("de"));
-  MyApp app;
+  MyApp app(env.services());
   app.init();
   EXPECT_EQ(app.languageCode(), QStringLiteral("de"));
   EXPECT_EQ(env.storage().getCoreData(QStringLiteral("language-code")), QStringLiteral("de"));
@@ -54,7 +54,7 @@ TEST(MyAppTest, StartLanguageIsStoredAndSelectionFollowed) {
 }
 
 TEST(MyAppTest, CloseRequestGoesToThePageThatRegisteredLast) {
-  MyApp app;
+  MyApp app{Services{}};
   int first = 0, second = 0;
   auto* firstPage = new QObject(&app);
   app.setCloseHandler(firstPage, [&] { ++first; });
@@ -95,10 +95,10 @@ TEST(MyAppTest, SwitchingPlaylistsOpensLogsInAndLoadsTheChosenOne) {
   };
   backend.setAuthenticateAnswer(
       testutil::BackendTestServer::sampleAnswer({playlist(7, panel.playlistUrl()), playlist(8, m3uUrl)}));
-  auto& playlists = ServiceRegistry::instance().get<PlaylistRepository>();
+  auto& playlists = env.all().playlists();
   playlists.setHomeDelay(std::chrono::milliseconds(50));
 
-  MyApp app;
+  MyApp app(env.services());
   ContentBloc* content = app.contentBloc();
   ASSERT_NE(content, nullptr);
   HomeScreenController home;
@@ -156,7 +156,7 @@ TEST(MyAppTest, SwitchingPlaylistsOpensLogsInAndLoadsTheChosenOne) {
 TEST(MyAppTest, StoreWriteFailureIsToldOnceWithAToast) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
-  MyApp app;
+  MyApp app(env.services());
   QSignalSpy toasts(app.dialogs(), &DialogHost::toastRequested);
   StorageRepository& storage = env.storage();
   ASSERT_TRUE(storage.coreStore()->waitForWrites());

@@ -167,7 +167,7 @@ class OutsideTextQmlTest : public ::testing::Test {
 // On a row, a card and the player's bar, as the pages show them: every text that shows a title
 // shows its characters, and the address in it is never asked for.
 TEST_F(OutsideTextQmlTest, TitlesWithMarkupShowTheirCharactersAndFetchNothing) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   MyApp* app = host.app();
   ASSERT_NO_FATAL_FAILURE(loadCatalogue(app));
   VideoView::registerQmlTypes();  // the live page's preview player

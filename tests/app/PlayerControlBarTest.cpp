@@ -13,10 +13,11 @@
 #include "models/ProgramTimes.h"
 #include "repositories/PlayerRepository.h"
 #include "shared/config/Globals.h"
-#include "views/MyApp.h"
 #include "views/player/PlayerControlBarController.h"
 #include "views/player/PlayerEpisodListController.h"
 #include "views/player/TimeCounterClock.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/WindowShell.h"
 
 using namespace std::chrono_literals;
 using controlbar::KeyAction;
@@ -68,7 +69,7 @@ class ControlBarTest : public MediaFixture {
     MediaFixture::SetUp();
     ASSERT_TRUE(env.ready());
     ASSERT_TRUE(testutil::await(env.storage().initDataStroage(QStringLiteral("bar"))));
-    app = std::make_unique<MyApp>();
+    app = std::make_unique<MyApp>(env.services());
     ASSERT_NE(app->contentBloc(), nullptr);
     bar.setApp(app.get());
   }
@@ -121,11 +122,11 @@ TEST(ControlBarRules, KeyTable) {
 TEST(ControlBarRules, CornersSizesAndStoredTexts) {
   const QRect screen(0, 0, 1920, 1040);
   const QSize size(350, 220);
-  EXPECT_EQ(controlbar::cornerPosition(0, size, screen), QPoint(1570, 820));
-  EXPECT_EQ(controlbar::cornerPosition(1, size, screen), QPoint(1570, 0));
-  EXPECT_EQ(controlbar::cornerPosition(2, size, screen), QPoint(0, 0));
-  EXPECT_EQ(controlbar::cornerPosition(3, size, screen), QPoint(0, 820));
-  EXPECT_EQ(controlbar::cornerPosition(7, size, screen), QPoint(1570, 820)) << "unknown codes: bottom right";
+  EXPECT_EQ(windowshape::cornerPosition(0, size, screen), QPoint(1570, 820));
+  EXPECT_EQ(windowshape::cornerPosition(1, size, screen), QPoint(1570, 0));
+  EXPECT_EQ(windowshape::cornerPosition(2, size, screen), QPoint(0, 0));
+  EXPECT_EQ(windowshape::cornerPosition(3, size, screen), QPoint(0, 820));
+  EXPECT_EQ(windowshape::cornerPosition(7, size, screen), QPoint(1570, 820)) << "unknown codes: bottom right";
 
   EXPECT_EQ(controlbar::boundedSubtitleSize(12), 20);
   EXPECT_EQ(controlbar::boundedSubtitleSize(std::nan("")), 20);
@@ -446,7 +447,7 @@ TEST_F(ControlBarTest, TrackDialogAppliesTheConfirmedRowOnly) {
   player.open(url(QStringLiteral("/tracks.mkv")));
   ASSERT_TRUE(waitUntil([&] { return player.audioTracks().size() > 3; }, 15s));
   bar.setPlayer(&player);
-  auto& repository = ServiceRegistry::instance().get<PlayerRepository>();
+  auto& repository = env.all().player();
   const QList<MediaTrack> choices = PlayerRepository::trackChoices(player.audioTracks());
   const MediaTrack before = player.currentAudioTrack();
 
@@ -463,7 +464,7 @@ TEST_F(ControlBarTest, TrackDialogAppliesTheConfirmedRowOnly) {
 
   // OK with no row checked applies nothing.
   QList<MediaTrack> applied;
-  repository.setAutioTrack(*app, player, [&](const MediaTrack& track) { applied.append(track); });
+  repository.chooseAudioTrack(*app, player, [&](const MediaTrack& track) { applied.append(track); });
   ASSERT_EQ(opened.size(), 1);
   const QVariantMap first = opened.first().at(2).toMap().value(QStringLiteral("contentProperties")).toMap();
   EXPECT_EQ(first.value(QStringLiteral("tracks")).toStringList().size(), choices.size());
@@ -493,7 +494,7 @@ TEST_F(ControlBarTest, TrackDialogAppliesTheConfirmedRowOnly) {
   plain.open(url(QStringLiteral("/clip.ts")));
   ASSERT_TRUE(waitPlaying(plain));
   ASSERT_FALSE(PlayerRepository::hasRealTrack(plain.subtitleTracks()));
-  repository.setSubtitle(*app, plain, [&](const MediaTrack& track) { applied.append(track); });
+  repository.chooseSubtitle(*app, plain, [&](const MediaTrack& track) { applied.append(track); });
   EXPECT_EQ(app->dialogs()->lastToast(), QStringLiteral("No subtitle or not loading yet"));
   EXPECT_EQ(opened.size(), 3);
 }
@@ -547,7 +548,9 @@ TEST(TimeCounterTest, ShowsTheUsersFormatAndRefreshesWithinTenSeconds) {
   apptest::AppEnv env;
   ASSERT_TRUE(env.ready());
   env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
+  MyApp app(env.services());
   TimeCounterClock clock;
+  clock.setApp(&app);
   EXPECT_TRUE(clock.refreshing());
   EXPECT_LE(clock.refreshInterval(), 10'000);
   QDateTime now(QDate(2026, 1, 2), QTime(13, 59, 58));

@@ -19,7 +19,7 @@
 #include "support/MediaTestServer.h"
 #include "support/TestMedia.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 namespace playertest {
 
@@ -87,10 +87,10 @@ class PlayerPagesTest : public ::testing::Test {
 
   // The root and its catalogue (after the test has stored what the catalogue should find).
   MyApp& loadApp() {
-    m_app = std::make_unique<MyApp>();
+    m_app = std::make_unique<MyApp>(m_env.services());
     m_app->setExitFunction([](int) {});
     // The player stands on top of another page, as when it is pushed.
-    m_app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    m_app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
     m_app->navigator()->push(QStringLiteral("player/PlayerScreen"));
     m_app->contentBloc()->loadContents();
     EXPECT_TRUE(

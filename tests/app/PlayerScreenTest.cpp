@@ -74,7 +74,7 @@ class PlayerScreenTest : public PlayerPagesTest {
     app.episodsBloc()->loadEpisods(series, parse(details));
     ASSERT_TRUE(
         testutil::waitUntil([&] { return app.episodsBloc()->state().status() == EpisodsProcessStatus::LOADED; }));
-    app.episodsBloc()->selectEpisod(true, 0);
+    app.episodsBloc()->selectSeason(0);
     ASSERT_TRUE(testutil::waitUntil([&] { return app.episodsBloc()->state().selectedSeasonIndex() == 0; }));
   }
 };

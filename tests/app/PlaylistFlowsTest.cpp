@@ -44,7 +44,7 @@ class PlaylistFlowsTest : public ::testing::Test {
     m_m3uUrl = m_backend.baseUrl() + QStringLiteral("/lists/tv.m3u");
   }
 
-  PlaylistRepository& repo() { return ServiceRegistry::instance().get<PlaylistRepository>(); }
+  PlaylistRepository& repo() { return m_env.all().playlists(); }
 
   void answerWith(const QJsonArray& urls, const QString& version = QStringLiteral("1.0.0"),
                   const QString& parentSynced = QStringLiteral("1")) {
@@ -88,7 +88,7 @@ TEST_F(PlaylistFlowsTest, AuthenticationLeadsToThePanelPlaylistAndTheHomeScreen)
   EXPECT_FALSE(m_context.loads.first().has_value()) << "a panel catalogue has no M3U address";
   EXPECT_EQ(m_context.expiries, QStringList{QStringLiteral("1767225600")});
   EXPECT_EQ(AppConstants::USER_AGENT, AppConstants::USER_AGENT_DEFAULT);
-  EXPECT_EQ(m_context.pages, QStringList{QStringLiteral("HomeScreen")});
+  EXPECT_EQ(m_context.pages, QStringList{QStringLiteral("home/HomeScreen")});
   // The PIN was already synchronised.
   EXPECT_TRUE(m_backend.payloadsTo(QStringLiteral("parent-control/update")).isEmpty());
 }

@@ -8,9 +8,9 @@
 
 #include "AppTestEnv.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
 #include "views/playlist/EditPlaylistController.h"
 #include "views/playlist/PlaylistScreenController.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class PlaylistScreenControllerTest : public ::testing::Test {
   testutil::BackendTestServer backend;
   // Where nothing answers: the playlists' panels and M3U addresses.
   const QString closed = testutil::TestServer::closedUrl();
-  MyApp app;
+  MyApp app{env.services()};
   PlaylistScreenController screen;
   int lastDialog = 0;
   QVariantMap lastProperties;
@@ -186,13 +186,14 @@ TEST_F(PlaylistScreenControllerTest, DeletingThePlaylistInUseFallsBackAndTheLast
   ASSERT_TRUE(testutil::waitUntil([&] { return app.selectedPlaylistId() == QStringLiteral("0"); }));
   EXPECT_EQ(ids(app.playLists()), (QStringList{"0", "6"}));
 
-  app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   app.playListBloc()->updatePlayLists({playlist(QStringLiteral("8"), QStringLiteral("Only"), QStringLiteral("x"))});
   app.playListBloc()->selectPlayList(QStringLiteral("8"), true);
   ASSERT_TRUE(testutil::waitUntil([&] { return app.selectedPlaylistId() == QStringLiteral("8"); }));
   deleteAndWait(QStringLiteral("8"));
   EXPECT_TRUE(app.playLists().isEmpty());
-  ASSERT_TRUE(testutil::waitUntil([&] { return app.navigator()->currentPage() == QStringLiteral("SplashScreen"); }));
+  ASSERT_TRUE(
+      testutil::waitUntil([&] { return app.navigator()->currentPage() == QStringLiteral("splash/SplashScreen"); }));
 }
 
 // The add and edit form: each rule of the fields, then the backend's answers.
@@ -281,14 +282,14 @@ TEST_F(PlaylistScreenControllerTest, AddingAndEditingTellTheOutcomeAndKeepTheLis
 
 TEST_F(PlaylistScreenControllerTest, AddingWhileTheDemoIsInUseStartsAgainAtTheSplash) {
   givePlaylists(QStringLiteral("0"));
-  app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   EditPlaylistController add;
   add.setApp(&app);
   add.setName(QStringLiteral("Mine"));
   add.setUrl(QStringLiteral("http://panel.example/list.m3u"));
   testutil::await(add.save());
   EXPECT_EQ(toasts.last(), QStringLiteral("Success to add playlist"));
-  EXPECT_EQ(app.navigator()->pages(), QStringList{QStringLiteral("SplashScreen")});
+  EXPECT_EQ(app.navigator()->pages(), QStringList{QStringLiteral("splash/SplashScreen")});
 }
 
 TEST_F(PlaylistScreenControllerTest, CopyPutsTheValueOnTheClipboard) {

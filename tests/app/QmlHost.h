@@ -13,13 +13,16 @@
 #include <memory>
 
 #include "support/TestUtil.h"
-#include "views/MyApp.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
 
 namespace apptest {
 
 class QmlHost {
  public:
-  QmlHost() {
+  // The root made for this engine acts through `services` (none: a control tried on its own).
+  explicit QmlHost(const Services& services) {
+    EngineServices::attach(m_engine, services);
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     m_window.resize(800, 600);
     // Importing the module registers its types, so that the root singleton can be asked for.

@@ -14,7 +14,8 @@
 #include "blocs/localization/AppLocalizations.h"
 #include "platform/media/VideoView.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
 
 Q_IMPORT_QML_PLUGIN(NorvanePlugin)
 
@@ -100,6 +101,7 @@ TEST_F(QmlLoadTest, EveryFileLoadsWithoutWarnings) {
     WarningCollector collector;
     {
       QQmlEngine engine;
+      EngineServices::attach(engine, m_env.services());
       engine.addImportPath(QStringLiteral("qrc:/"));
       QQuickWindow window;
       window.resize(1300, 800);
@@ -123,8 +125,9 @@ TEST_F(QmlLoadTest, TheWindowOpensOnTheSplashScreen) {
   WarningCollector collector;
   {
     QQmlEngine engine;
+    EngineServices::attach(engine, m_env.services());
     engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/shell/Main.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
@@ -141,15 +144,16 @@ TEST_F(QmlLoadTest, TheWindowOpensOnTheSplashScreen) {
 
 TEST_F(QmlLoadTest, ChangingTheLanguageChangesTheVisibleTexts) {
   QQmlEngine engine;
+  EngineServices::attach(engine, m_env.services());
   engine.addImportPath(QStringLiteral("qrc:/"));
-  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/shell/Main.qml")));
   std::unique_ptr<QObject> root(component.create());
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   ASSERT_NE(window, nullptr);
   window->show();
   auto* app = engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
   ASSERT_NE(app, nullptr);
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   QObject* liveTv = nullptr;
   ASSERT_TRUE(testutil::waitUntil([&] {
     liveTv = findItem(window->contentItem(), QStringLiteral("menuEntry2"));

@@ -226,7 +226,7 @@ class ReplyScreenTest : public ::testing::Test {
 
   apptest::AppEnv m_env;
   PanelTestServer m_panel;
-  MyApp m_app;
+  MyApp m_app{m_env.services()};
 };
 
 }  // namespace
@@ -286,7 +286,7 @@ TEST_F(ReplyScreenTest, ChoosingAProgrammePlaysItsRecordingOnceAndNotAnUnrecorde
   ASSERT_TRUE(waitLoaded(*c));
   c->selectDay(0);  // a (recorded), c (recorded)
   Navigator* navigator = m_app.navigator();
-  navigator->replaceAll(QStringLiteral("HomeScreen"));
+  navigator->replaceAll(QStringLiteral("home/HomeScreen"));
   const qsizetype depth = navigator->pages().size();
   QSignalSpy pushed(navigator, &Navigator::pushRequested);
   c->chooseProgram(1);
@@ -400,9 +400,9 @@ TEST_F(ReplyScreenTest, ThePinTakenByAChoiceCountsForPlaying) {
 // The "EPG" form: one channel by id, its guide asked once, and leaving it keeps the live TV page's
 // selection beneath (an index into that page's lists that this page must not disturb).
 TEST_F(ReplyScreenTest, SingleChannelFormShowsOneChannelAndLeavesTheLiveSelectionAlone) {
-  content()->selectChannel(true, 1);
-  content()->selectChannel(false, 2);
-  m_app.navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  content()->selectCategory(1);
+  content()->selectChannel(2);
+  m_app.navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   m_app.navigator()->push(QStringLiteral("reply/ReplyScreen"), {{QStringLiteral("channelId"), QStringLiteral("102")}});
   auto c = open(QStringLiteral("102"));
   EXPECT_TRUE(c->singleChannel());
@@ -415,7 +415,7 @@ TEST_F(ReplyScreenTest, SingleChannelFormShowsOneChannelAndLeavesTheLiveSelectio
   EXPECT_EQ(guideRequests("101"), 0);
 
   c->goBack();
-  EXPECT_EQ(m_app.navigator()->pages(), QStringList{"HomeScreen"});
+  EXPECT_EQ(m_app.navigator()->pages(), QStringList{"home/HomeScreen"});
   QTest::qWait(300);
   EXPECT_EQ(content()->state().selectedChannelCategoryIndex(), 1);
   EXPECT_EQ(content()->state().selectedChannelIndex(), 2);
@@ -445,11 +445,11 @@ TEST_F(ReplyScreenTest, OnlyAPointerThatMovedChoosesACard) {
 // leaves them to the home screen, and while the catch-up player is on top the form takes none.
 TEST_F(ReplyScreenTest, EscapeAndBackLeaveOnlyTheSingleChannelForm) {
   Navigator* navigator = m_app.navigator();
-  navigator->replaceAll(QStringLiteral("HomeScreen"));
+  navigator->replaceAll(QStringLiteral("home/HomeScreen"));
   auto browser = open();
   ASSERT_TRUE(waitLoaded(*browser));
   EXPECT_FALSE(browser->handleKey(Qt::Key_Escape));
-  EXPECT_EQ(navigator->pages(), QStringList{"HomeScreen"});
+  EXPECT_EQ(navigator->pages(), QStringList{"home/HomeScreen"});
 
   for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Back)}) {
     navigator->push(QStringLiteral("reply/ReplyScreen"), {{QStringLiteral("channelId"), QStringLiteral("101")}});
@@ -465,7 +465,7 @@ TEST_F(ReplyScreenTest, EscapeAndBackLeaveOnlyTheSingleChannelForm) {
     navigator->pop();
     ASSERT_TRUE(form->playerAllowed());
     EXPECT_TRUE(form->handleKey(key)) << key;
-    EXPECT_EQ(navigator->pages(), QStringList{"HomeScreen"}) << key;
+    EXPECT_EQ(navigator->pages(), QStringList{"home/HomeScreen"}) << key;
   }
 }
 

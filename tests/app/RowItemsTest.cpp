@@ -11,11 +11,11 @@
 #include "blocs/content/ContentBloc.h"
 #include "platform/media/VideoView.h"
 #include "shared/config/Globals.h"
-#include "views/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "views/channels/ChannelListModels.h"
 #include "views/rows/RecordRefs.h"
 #include "views/rows/RowRules.h"
+#include "views/widgets/DialogHost.h"
 
 using apptest::QmlHost;
 using testutil::waitUntil;
@@ -107,16 +107,17 @@ TEST(RowRulesTest, GuideLineInTheUsersTimeFormatWithTheDecodedTitle) {
   program->stopTimestamp = QString::number(start.addSecs(50 * 60).toSecsSinceEpoch());
   program->title = QString::fromLatin1(QByteArray("Évening News").toBase64());
   const ProgramRef ref{program};
+  MyApp app(env.services());
 
   env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("24-hour"));
-  EXPECT_EQ(RowRules::programLine(ref), QStringLiteral("13:05 - 13:55 Évening News"));
+  EXPECT_EQ(RowRules::programLine(&app, ref), QStringLiteral("13:05 - 13:55 Évening News"));
   env.storage().saveCoreData(QStringLiteral("time-format"), QStringLiteral("12-hour"));
-  EXPECT_EQ(RowRules::programLine(ref), QStringLiteral("01:05 PM - 01:55 PM Évening News"));
-  EXPECT_EQ(RowRules::programLine(ProgramRef{}), QString());
+  EXPECT_EQ(RowRules::programLine(&app, ref), QStringLiteral("01:05 PM - 01:55 PM Évening News"));
+  EXPECT_EQ(RowRules::programLine(&app, ProgramRef{}), QString());
 
   program->title = QStringLiteral("%%%");  // not base64: the times stay, the title is what decodes
   program->stopTimestamp = QStringLiteral("soon");
-  EXPECT_TRUE(RowRules::programLine(ref).startsWith(QStringLiteral("01:05 PM - ")));
+  EXPECT_TRUE(RowRules::programLine(&app, ref).startsWith(QStringLiteral("01:05 PM - ")));
 }
 
 class RowItemsQmlTest : public ::testing::Test {
@@ -154,7 +155,7 @@ class RowItemsQmlTest : public ::testing::Test {
 };
 
 TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   MyApp* app = host.app();
   loadCatalogue(app);
   struct Case {
@@ -193,7 +194,7 @@ TEST_F(RowItemsQmlTest, CategoryRowShowsTheLocalizedNameAndItsCount) {
 // it holds the parental gate (which categories were opened through the PIN), so a row of an adult
 // channel must not open a prompt of its own beside the page's.
 TEST_F(RowItemsQmlTest, ChannelRowRunsItsActionOnEnterAndClickAndLeavesThePinToThePage) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   MyApp* app = host.app();
   loadCatalogue(app);
   host.engine().globalObject().setProperty(QStringLiteral("__actions"), 0);
@@ -260,7 +261,7 @@ QQuickItem* RowItemsQmlTest::movieCategoryRow(QQuickItem* page, const QString& l
 // The movie page's category column is made of the shared row control: its label and count, its
 // PIN check on a click, and the page's own keys, which ask for the PIN once.
 TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   MyApp* app = host.app();
   QQuickItem* page = openMoviePage(host);
   ASSERT_NE(page, nullptr);
@@ -333,7 +334,7 @@ TEST_F(RowItemsQmlTest, MoviePageCategoryRowsCountAndAskForThePinOnce) {
 // An empty category or a filter that matches no category leaves the page usable: the filter and the
 // category column stay, and another category can be chosen at once.
 TEST_F(RowItemsQmlTest, MoviePageStaysUsableWithAnEmptyCategoryOrFilter) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   QQuickItem* page = openMoviePage(host);
   ASSERT_NE(page, nullptr);
   QObject* controller = page->findChild<QObject*>(QStringLiteral("contentsController"));
@@ -371,7 +372,7 @@ TEST_F(RowItemsQmlTest, MoviePageStaysUsableWithAnEmptyCategoryOrFilter) {
 // another row, and by Ctrl+Up/Down on the focused row. The new order is saved; an adult category
 // moved into place is chosen through the PIN only.
 TEST_F(RowItemsQmlTest, LivePageReordersCategoriesByPointerAndByKeys) {
-  QmlHost host;
+  QmlHost host{m_env.services()};
   MyApp* app = host.app();
   loadCatalogue(app);
   host.window().resize(1280, 800);
@@ -426,7 +427,7 @@ TEST_F(RowItemsQmlTest, ReusedChannelRowsShowTheirOwnChannelsMarks) {
   model.setRows(rows, playing);
   for (const bool mirrored : {false, true}) {
     SCOPED_TRACE(mirrored ? "right to left" : "left to right");
-    QmlHost host;
+    QmlHost host{m_env.services()};
     QQuickItem* list = host.create(QStringLiteral("views/channels/ChannelRowsView"),
                                    {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&model)}});
     ASSERT_NE(list, nullptr);

@@ -5,7 +5,7 @@
 #include "BrowseFixture.h"
 #include "repositories/StorageRepository.h"
 #include "support/BusyCores.h"
-#include "views/HomeScreenController.h"
+#include "views/home/HomeScreenController.h"
 #include "views/search/SearchScreenController.h"
 
 namespace {
@@ -182,11 +182,11 @@ TEST_F(SearchScreenControllerTest, OpeningResultsNamesThemById) {
   EXPECT_EQ(home.bodyPage(), QStringLiteral("channels/ChannelsScreen"));
   EXPECT_EQ(home.bodyInputs(), (QVariantMap{{QStringLiteral("channelId"), QStringLiteral("103")}}));
 
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   type(QStringLiteral("train"));
   search.open(Row::MovieRow, 0);
   search.open(Row::MovieRow, 0);
-  EXPECT_EQ(app->navigator()->pages(), (QStringList{"HomeScreen", "contents/ContentDetailScreen"}))
+  EXPECT_EQ(app->navigator()->pages(), (QStringList{"home/HomeScreen", "contents/ContentDetailScreen"}))
       << "a second open while the page is up is ignored";
   app->navigator()->pop();
 
@@ -238,12 +238,12 @@ TEST_F(SearchScreenControllerTest, ItemsOfHiddenCategoriesAreNotFound) {
 }
 
 TEST_F(SearchScreenControllerTest, BackFromAPageOfItsOwnResetsTheLiveSelection) {
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
   app->navigator()->push(QStringLiteral("search/SearchScreen"));
-  app->contentBloc()->selectChannel(true, 1);
+  app->contentBloc()->selectCategory(1);
   search.setSubPage(true);
   search.back();
-  EXPECT_EQ(app->navigator()->pages(), QStringList{QStringLiteral("HomeScreen")});
+  EXPECT_EQ(app->navigator()->pages(), QStringList{QStringLiteral("home/HomeScreen")});
   EXPECT_EQ(app->contentBloc()->state().selectedChannelCategoryIndex(), -1);
   EXPECT_EQ(app->contentBloc()->state().selectedChannelIndex(), -1);
 }

@@ -19,7 +19,7 @@ namespace {
 struct PublishedTexts {
   PublishedTexts(ContentBloc* content, EpisodsBloc* episods) {
     QObject::connect(content, &ContentBloc::stateChanged, &guard, [this, content] {
-      const QString text = content->state().secondSearchTitle();
+      const QString text = content->state().categoryFilter();
       if (contents.isEmpty() ? !text.isEmpty() : contents.last() != text) contents.append(text);
     });
     QObject::connect(episods, &EpisodsBloc::stateChanged, &guard, [this, episods] {
@@ -43,7 +43,7 @@ class SearchViewTest : public ::testing::Test {
   }
 
   apptest::AppEnv m_env;
-  QmlHost m_host;
+  QmlHost m_host{m_env.services()};
 };
 
 }  // namespace
@@ -62,7 +62,7 @@ TEST_F(SearchViewTest, EachChangeGoesToTheHolderOfTheTypeOrToTheCallback) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + (c.callback ? " with callback" : " without callback"));
     // Each case starts from holders with no search text.
-    QmlHost host;
+    QmlHost host{m_env.services()};
     MyApp* app = host.app();
     ASSERT_NE(app, nullptr);
     ASSERT_NE(app->contentBloc(), nullptr);
@@ -96,7 +96,7 @@ TEST_F(SearchViewTest, StartsWithTheHoldersTextOrTheHostsAndClearsToEmpty) {
   MyApp* app = m_host.app();
   ASSERT_NE(app, nullptr);
   app->contentBloc()->searchTitle(QStringLiteral("news"));
-  ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().secondSearchTitle() == QStringLiteral("news"); }));
+  ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().categoryFilter() == QStringLiteral("news"); }));
 
   QQuickItem* item = field({{QStringLiteral("contentType"), QStringLiteral("channel")},
                             {QStringLiteral("initialText"), QStringLiteral("ignored without a callback")}});
@@ -107,14 +107,14 @@ TEST_F(SearchViewTest, StartsWithTheHoldersTextOrTheHostsAndClearsToEmpty) {
   ASSERT_NE(cross, nullptr) << "the cross shows while the field holds text";
   QTest::mouseClick(&m_host.window(), Qt::LeftButton, {}, QmlHost::centre(cross));
   EXPECT_EQ(item->property("text").toString(), QString());
-  EXPECT_TRUE(waitUntil([&] { return app->contentBloc()->state().secondSearchTitle().isEmpty(); }))
+  EXPECT_TRUE(waitUntil([&] { return app->contentBloc()->state().categoryFilter().isEmpty(); }))
       << "clearing sends the empty text";
   EXPECT_EQ(QmlHost::find(item, QStringLiteral("searchClear"), true), nullptr) << "no cross on an empty field";
 
   // A filter emptied elsewhere (a menu entry opens another page and clears the filter) empties the
   // field: it never shows a filter that no longer applies.
   app->contentBloc()->searchTitle(QStringLiteral("adult"));
-  ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().secondSearchTitle() == QStringLiteral("adult"); }));
+  ASSERT_TRUE(waitUntil([&] { return app->contentBloc()->state().categoryFilter() == QStringLiteral("adult"); }));
   QQuickItem* next = field({{QStringLiteral("contentType"), QStringLiteral("movie")}});
   ASSERT_NE(next, nullptr);
   ASSERT_EQ(next->property("text").toString(), QStringLiteral("adult"));
@@ -122,7 +122,7 @@ TEST_F(SearchViewTest, StartsWithTheHoldersTextOrTheHostsAndClearsToEmpty) {
   EXPECT_TRUE(waitUntil([&] { return next->property("text").toString().isEmpty(); }));
 
   // With a callback the host's own text is shown, not the holder's.
-  QmlHost other;
+  QmlHost other{m_env.services()};
   other.app()->contentBloc()->searchTitle(QStringLiteral("holder"));
   QTest::qWait(40);
   QQuickItem* hosted = other.create(
@@ -136,7 +136,7 @@ TEST_F(SearchViewTest, StartsWithTheHoldersTextOrTheHostsAndClearsToEmpty) {
 TEST_F(SearchViewTest, CategoryModeLeadsWithTheIconAndEndsWithTheCross) {
   for (const bool categoryMode : {true, false}) {
     SCOPED_TRACE(categoryMode ? "category filter" : "search page");
-    QmlHost host;
+    QmlHost host{m_env.services()};
     QQuickItem* item = host.create(
         QStringLiteral("views/widgets/SearchView"),
         {{QStringLiteral("categoryMode"), categoryMode},

@@ -13,10 +13,11 @@
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
-#include "views/widgets/DialogHost.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
-#include "views/Navigator.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/Navigator.h"
+#include "views/widgets/DialogHost.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ class SettingScreenQmlTest : public ::testing::Test {
                                                 {QStringLiteral("parent_synced"), QStringLiteral("1")}});
     globals().apiUrl = m_backend.apiUrl();
     m_env.storage().saveCoreData(QStringLiteral("device-id"), QStringLiteral("norvane_00:11:22:33:44:55"));
+    EngineServices::attach(m_engine, m_env.services());
     m_engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/shell/Main.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     m_root.reset(component.create());
     m_window = qobject_cast<QQuickWindow*>(m_root.get());
@@ -49,7 +51,7 @@ class SettingScreenQmlTest : public ::testing::Test {
     m_window->show();
     m_app = m_engine.singletonInstance<MyApp*>(qmlTypeId("Norvane", 1, 0, "MyApp"));
     ASSERT_NE(m_app, nullptr);
-    m_app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    m_app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
     QObject* home = nullptr;
     ASSERT_TRUE(testutil::waitUntil([&] {
       home = findItem(m_window->contentItem(), QStringLiteral("homeScreen"));
@@ -272,7 +274,8 @@ TEST_F(SettingScreenQmlTest, APushedPageHasTheKeysAtOnceAndKeepsThemFromTheCover
   }
   // The page on top still answers: Escape takes it away, and the settings page has the keys again.
   QTest::keyClick(m_window, Qt::Key_Escape);
-  ASSERT_TRUE(testutil::waitUntil([&] { return m_app->navigator()->currentPage() == QStringLiteral("HomeScreen"); }))
-      << "Escape reached the page on top";
+  ASSERT_TRUE(testutil::waitUntil([&] {
+    return m_app->navigator()->currentPage() == QStringLiteral("home/HomeScreen");
+  })) << "Escape reached the page on top";
   EXPECT_TRUE(testutil::waitUntil([&] { return keysWithin(settings); })) << "uncovered, the settings page has the keys";
 }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <functional>
 #include <QSignalSpy>
+#include <functional>
 
 #include "AppTestEnv.h"
 #include "blocs/localization/AppLocalizations.h"
@@ -63,7 +63,7 @@ class SettingsTest : public ::testing::Test {
   };
 
   apptest::AppEnv m_env;
-  MyApp m_app;
+  MyApp m_app{m_env.services()};
   QList<Opened> m_opened;
   QStringList m_toasts;
   QList<qreal> m_toastWidths;
@@ -311,11 +311,14 @@ TEST_F(SettingsTest, KeysReachOkAndCancel) {
   };
   const Row rows[] = {
       {"choose, Tab, Enter", {Qt::Key_Up, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}, "12-hour", true},
-      {"choose, down to OK, over to CANCEL", {Qt::Key_Up, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right,
-                                              Qt::Key_Return},
-       "24-hour", false},
-      {"CANCEL and back to OK", {Qt::Key_Up, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter},
-       "12-hour", true},
+      {"choose, down to OK, over to CANCEL",
+       {Qt::Key_Up, Qt::Key_Space, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return},
+       "24-hour",
+       false},
+      {"CANCEL and back to OK",
+       {Qt::Key_Up, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Enter},
+       "12-hour",
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -405,7 +408,7 @@ TEST_F(SettingsTest, SubtitlePanelStoresItsValuesOnOk) {
   EXPECT_EQ(core("subtitle-color"), QString::number(0xFFFFFF00u));
 
   // What was stored is what the players read at their next start.
-  auto& player = ServiceRegistry::instance().get<PlayerRepository>();
+  auto& player = m_env.all().player();
   EXPECT_EQ(player.getSubtitleSize(), 100.0);
   EXPECT_FALSE(player.getSubtitleEnabled());
   EXPECT_EQ(player.getSubtitleColor(true).rgba(), 0xDD0000FFu);
@@ -535,7 +538,9 @@ TEST_F(SettingsTest, ClearHistoryClearsOnlyTheCheckedKinds) {
   using C = SettingClearHistoryController;
   const Row rows[] = {
       {{}, {C::Live}, {"watched-channels"}},
-      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, {}, {"watched-series", "watched-episods", "continue-watch-episods"}},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space},
+       {},
+       {"watched-series", "watched-episods", "continue-watch-episods"}},
       // Every row is reached by keys, the live one too.
       {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, {}, {"watched-channels"}},
       {{Qt::Key_Space}, {}, {"watched-movies", "continue-watch-movies"}},
@@ -757,7 +762,7 @@ TEST_F(SettingsTest, PinChangeKeepsTheDeviceAndTheBackendInStep) {
   auto& g = globals();
   g.apiUrl = backend.apiUrl();
   g.macAddress = QStringLiteral("00:11:22:33:44:55");
-  auto& playlists = ServiceRegistry::instance().get<PlaylistRepository>();
+  auto& playlists = m_env.all().playlists();
   auto pinsSent = [&] {
     QStringList pins;
     for (const QJsonObject& p : backend.payloadsTo(QStringLiteral("parent-control/update")))
@@ -818,7 +823,7 @@ TEST_F(SettingsTest, PinPanelTellsTheOutcomeAndClosesOnlyAfterSending) {
   EXPECT_FALSE(m_app.dialogs()->isOpen(dialog));
   EXPECT_FALSE(m_app.dialogs()->openKinds().contains(QStringLiteral("ProgressDialog")));
   EXPECT_EQ(cleared.size(), 1);
-  EXPECT_EQ(ServiceRegistry::instance().get<UtilRepository>().getLockCode(), QStringLiteral("4826"));
+  EXPECT_EQ(m_env.all().util().getLockCode(), QStringLiteral("4826"));
 
   // Accepted, with the panel gone before the answer: the PIN is still kept and the user told.
   auto* gone = new SettingLockController;
@@ -828,7 +833,7 @@ TEST_F(SettingsTest, PinPanelTellsTheOutcomeAndClosesOnlyAfterSending) {
   ASSERT_TRUE(testutil::waitUntil([&] { return m_toasts.size() == 3; }));
   EXPECT_EQ(m_toasts[2], AppLocalizations::text(QStringLiteral("parent_pass_changed")));
   EXPECT_FALSE(m_app.dialogs()->isOpen(second));
-  EXPECT_EQ(ServiceRegistry::instance().get<UtilRepository>().getLockCode(), QStringLiteral("9090"));
+  EXPECT_EQ(m_env.all().util().getLockCode(), QStringLiteral("9090"));
 
   // A new PIN of three digits is not sent (the backend would only refuse it): its message, and the
   // dialog stays.
@@ -841,5 +846,5 @@ TEST_F(SettingsTest, PinPanelTellsTheOutcomeAndClosesOnlyAfterSending) {
   EXPECT_FALSE(third.newValid());
   EXPECT_TRUE(m_app.dialogs()->isOpen(thirdDialog));
   EXPECT_EQ(backend.requestCount(), sent);
-  EXPECT_EQ(ServiceRegistry::instance().get<UtilRepository>().getLockCode(), QStringLiteral("9090"));
+  EXPECT_EQ(m_env.all().util().getLockCode(), QStringLiteral("9090"));
 }

@@ -3,10 +3,10 @@
 
 #include <QSignalSpy>
 
+#include "views/shell/Navigator.h"
 #include "views/widgets/DialogHost.h"
 #include "views/widgets/PinCodeController.h"
 #include "views/widgets/UiHelpers.h"
-#include "views/Navigator.h"
 
 TEST(DialogHostTest, ActionsRunAfterTheDialogIsClosed) {
   DialogHost host;
@@ -27,8 +27,8 @@ TEST(DialogHostTest, ActionsRunAfterTheDialogIsClosed) {
   const int progress = host.open(QStringLiteral("ProgressDialog"), {}, {{}, {}, [&] { events.append("dismiss"); }});
   host.close(progress);  // closed by the program: no action
   EXPECT_EQ(events, QStringList{QStringLiteral("closed %1").arg(progress)});
-  EXPECT_EQ(DialogHost::dialogUrl(QStringLiteral("views/AccountDialog")),
-            QUrl(QStringLiteral("qrc:/Norvane/views/AccountDialog.qml")));
+  EXPECT_EQ(DialogHost::dialogUrl(QStringLiteral("views/home/AccountDialog")),
+            QUrl(QStringLiteral("qrc:/Norvane/views/home/AccountDialog.qml")));
 }
 
 TEST(PinCodeControllerTest, RightPinConfirmsWrongPinShowsTheErrorLine) {
@@ -71,17 +71,17 @@ TEST(PinCodeControllerTest, CancelClosesWithoutSuccess) {
 TEST(NavigatorTest, PushPopReplaceAll) {
   Navigator nav;
   QSignalSpy replaced(&nav, &Navigator::replaceAllRequested);
-  nav.replaceAll(QStringLiteral("SplashScreen"));
+  nav.replaceAll(QStringLiteral("splash/SplashScreen"));
   nav.push(QStringLiteral("contents/ContentDetailScreen"));
   EXPECT_EQ(nav.currentPage(), QStringLiteral("contents/ContentDetailScreen"));
   nav.pop();
   nav.pop();  // the last page stays
-  EXPECT_EQ(nav.pages(), QStringList{QStringLiteral("SplashScreen")});
+  EXPECT_EQ(nav.pages(), QStringList{QStringLiteral("splash/SplashScreen")});
   nav.push(QStringLiteral("A"));
-  nav.replaceAll(QStringLiteral("HomeScreen"));
-  EXPECT_EQ(nav.pages(), QStringList{QStringLiteral("HomeScreen")});
+  nav.replaceAll(QStringLiteral("home/HomeScreen"));
+  EXPECT_EQ(nav.pages(), QStringList{QStringLiteral("home/HomeScreen")});
   ASSERT_EQ(replaced.size(), 2);
-  EXPECT_EQ(replaced.last().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Norvane/views/HomeScreen.qml")));
+  EXPECT_EQ(replaced.last().at(0).toUrl(), QUrl(QStringLiteral("qrc:/Norvane/views/home/HomeScreen.qml")));
 }
 
 TEST(UiHelpersTest, RatingAndLayoutRules) {
@@ -89,9 +89,9 @@ TEST(UiHelpersTest, RatingAndLayoutRules) {
   EXPECT_EQ(UiHelpers::formatRating(QStringLiteral("7")), QStringLiteral("7.0"));
   EXPECT_EQ(UiHelpers::formatRating(QString()), QStringLiteral("0.0"));
   EXPECT_EQ(UiHelpers::formatRating(QStringLiteral("n/a")), QStringLiteral("0.0"));
-  EXPECT_TRUE(UiHelpers::isFullScreen(1920, 1030));
-  EXPECT_FALSE(UiHelpers::isFullScreen(1400, 1030));
-  EXPECT_FALSE(UiHelpers::isFullScreen(1920, 800));
+  EXPECT_TRUE(UiHelpers::isLargeWindow(1920, 1030));
+  EXPECT_FALSE(UiHelpers::isLargeWindow(1400, 1030));
+  EXPECT_FALSE(UiHelpers::isLargeWindow(1920, 800));
   EXPECT_TRUE(UiHelpers::isSvgFile(QStringLiteral("automatic.SVG")));
   EXPECT_FALSE(UiHelpers::isSvgFile(QStringLiteral("svg.png")));
 }

@@ -11,7 +11,8 @@
 
 #include "AppTestEnv.h"
 #include "support/TestServers.h"
-#include "views/MyApp.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ class ShellLayoutTest : public ::testing::TestWithParam<Layout> {
 TEST_P(ShellLayoutTest, HomeScreenTitleBarAndDialogs) {
   const Layout c = GetParam();
   QQmlEngine engine;
+  EngineServices::attach(engine, m_env.services());
   engine.addImportPath(QStringLiteral("qrc:/"));
-  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+  QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Norvane/views/shell/Main.qml")));
   std::unique_ptr<QObject> root(component.create());
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   ASSERT_NE(window, nullptr) << component.errorString().toStdString();
@@ -60,7 +62,7 @@ TEST_P(ShellLayoutTest, HomeScreenTitleBarAndDialogs) {
   ASSERT_EQ(app->rightToLeft(), c.rightToLeft);
   window->resize(c.width, c.height);
   window->show();
-  app->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+  app->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
 
   QQuickItem* content = window->contentItem();
   QQuickItem *home = nullptr, *menu = nullptr, *body = nullptr, *entry = nullptr, *logo = nullptr;
@@ -102,7 +104,7 @@ TEST_P(ShellLayoutTest, HomeScreenTitleBarAndDialogs) {
   EXPECT_EQ(menu->property("large").toBool(), c.large) << "the larger menu follows the window's size";
 
   // Dialogs live in the window's overlay, outside the pages: they are mirrored too.
-  app->dialogs()->open(QStringLiteral("views/AccountDialog"), {});
+  app->dialogs()->open(QStringLiteral("views/home/AccountDialog"), {});
   QObject* dialog = nullptr;
   ASSERT_TRUE(testutil::waitUntil([&] {
     dialog = window->findChild<QObject*>(QStringLiteral("accountDialog"));

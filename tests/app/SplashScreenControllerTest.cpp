@@ -6,7 +6,7 @@
 
 #include "AppTestEnv.h"
 #include "support/TestServers.h"
-#include "views/SplashScreenController.h"
+#include "views/splash/SplashScreenController.h"
 
 using testutil::BackendTestServer;
 
@@ -24,7 +24,7 @@ TEST(SplashScreenControllerTest, ReloadFromTheNoConnectionViewShowsTheDeviceValu
   answer.remove(QStringLiteral("urls"));
   backend.setAuthenticateAnswer(answer);
 
-  MyApp app;
+  MyApp app(env.services());
   QList<int> exits;
   app.setExitFunction([&](int code) { exits.append(code); });
   SplashScreenController splash;

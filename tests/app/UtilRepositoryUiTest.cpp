@@ -17,7 +17,7 @@ namespace {
 class UtilRepositoryUiTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(m_env.ready()); }
-  UtilRepository& util() { return ServiceRegistry::instance().get<UtilRepository>(); }
+  UtilRepository& util() { return m_env.all().util(); }
 
   apptest::AppEnv m_env;
   RecordingContext m_context;
@@ -85,7 +85,11 @@ TEST_F(UtilRepositoryUiTest, DialogsAndToasts) {
   EXPECT_EQ(alert.kind, QStringLiteral("AlertDialog"));
   EXPECT_EQ(alert.properties.value(QStringLiteral("boxHeight")).toReal(), 350.0);
   EXPECT_EQ(alert.properties.value(QStringLiteral("boxWidth")).toReal(), 400.0);
-  EXPECT_TRUE(alert.properties.value(QStringLiteral("contentSource")).toUrl().path().endsWith("PinCodeWidget.qml"));
+  EXPECT_EQ(alert.properties.value(QStringLiteral("contentSource")).toUrl(),
+            QUrl(QStringLiteral("widgets/PinCodeWidget")))
+      << "the service names the content; the views find its file";
+  EXPECT_EQ(DialogHost::contentUrl(QUrl(QStringLiteral("widgets/PinCodeWidget"))),
+            QUrl(QStringLiteral("qrc:/Norvane/views/widgets/PinCodeWidget.qml")));
   const QString title = alert.properties.value(QStringLiteral("title")).toString();
   EXPECT_EQ(title, title.toUpper());
   m_context.answer(lock, 0);

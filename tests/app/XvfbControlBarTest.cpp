@@ -10,13 +10,14 @@
 #include <QQuickWindow>
 
 #include "AppTestEnv.h"
-#include "app/LayoutProbe.h"
 #include "QmlHost.h"
+#include "app/LayoutProbe.h"
 #include "media/MediaFixture.h"
 #include "platform/media/VideoView.h"
 #include "support/XvfbHarness.h"
-#include "views/MyApp.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/MyApp.h"
 
 using namespace std::chrono_literals;
 using apptest::QmlHost;
@@ -78,6 +79,7 @@ TEST_F(XvfbControlBar, BarOverVideoFollowsTheLanguagesDirection) {
   for (const QString& language : {QStringLiteral("en"), QStringLiteral("ar")}) {
     SCOPED_TRACE(language.toStdString());
     QQmlEngine engine;
+    EngineServices::attach(engine, m_env.services());
     engine.addImportPath(QStringLiteral("qrc:/"));
     MediaPlayer::Configuration drawing;
     drawing.audioOutput = QStringLiteral("null");

@@ -22,23 +22,23 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/AppServices.h"
 #include "app/LayoutProbe.h"
+#include "app/Startup.h"
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "platform/kvstore/KvEngine.h"
 #include "platform/media/MediaPlayer.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/Startup.h"
-#include "views/widgets/DialogHost.h"
 #include "support/LayoutAtSizes.h"
 #include "support/TestUtil.h"
 #include "support/XvfbHarness.h"
-#include "views/MyApp.h"
-#include "views/Navigator.h"
 #include "views/contents/ContentGridModel.h"
 #include "views/contents/EpisodListModel.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/Navigator.h"
+#include "views/widgets/DialogHost.h"
 
 using namespace std::chrono_literals;
 
@@ -74,12 +74,13 @@ class XvfbDetails : public ::testing::Test {
                   .toUtf8());
     env.close();
 
+    m_services = std::make_unique<AppServices>();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     Startup::Options options;
     options.settingsDir = m_settings.path();
     options.dataRoot = m_data.path();
-    m_startup = std::make_unique<Startup>(*m_engine, options);
+    m_startup = std::make_unique<Startup>(*m_engine, *m_services, options);
     ASSERT_TRUE(testutil::await(m_startup->run()));
     ASSERT_FALSE(m_engine->rootObjects().isEmpty());
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
@@ -91,7 +92,7 @@ class XvfbDetails : public ::testing::Test {
     // Splash, device authentication, panel login, catalogue, then the home screen.
     ASSERT_TRUE(testutil::waitUntil(
         [&] {
-          return m_app->navigator()->currentPage() == QStringLiteral("HomeScreen") &&
+          return m_app->navigator()->currentPage() == QStringLiteral("home/HomeScreen") &&
                  m_app->contentBloc()->state().status() == ContentProcessStatus::LOADED;
         },
         60s))
@@ -108,7 +109,7 @@ class XvfbDetails : public ::testing::Test {
     m_engine.reset();
     m_startup.reset();
     KvEngine::closeAll();
-    ServiceRegistry::instance().reset();
+    m_services.reset();
     globals() = AppGlobals();
   }
 
@@ -243,6 +244,7 @@ class XvfbDetails : public ::testing::Test {
   e2e::DemoServers m_demo;
   QTemporaryDir m_settings{testutil::tempRoot() + QStringLiteral("/details-settings-XXXXXX")};
   QTemporaryDir m_data{testutil::tempRoot() + QStringLiteral("/details-data-XXXXXX")};
+  std::unique_ptr<AppServices> m_services;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
   std::unique_ptr<Startup> m_startup;
   QQuickWindow* m_window = nullptr;
@@ -292,7 +294,7 @@ void XvfbDetails::movieWalk() {
 
   // Back to the grid: the movie is in "continue watching", first.
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+  ASSERT_TRUE(waitPage(QStringLiteral("home/HomeScreen")));
   grid = controllerOf(QStringLiteral("contentScreen"), QStringLiteral("contentsController"));
   ASSERT_NE(grid, nullptr);
   const bool rtl = m_language == QStringLiteral("ar");
@@ -334,7 +336,7 @@ void XvfbDetails::movieWalk() {
   shot(QStringLiteral("resumed"));
   ASSERT_NO_FATAL_FAILURE(leavePlayer(QStringLiteral("contents/ContentDetailScreen")));
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+  ASSERT_TRUE(waitPage(QStringLiteral("home/HomeScreen")));
 }
 
 void XvfbDetails::seriesWalk() {
@@ -404,7 +406,7 @@ void XvfbDetails::seriesWalk() {
   EXPECT_GT(motion(QStringLiteral("next_episode"), video), 0.02) << "the next episode plays";
   ASSERT_NO_FATAL_FAILURE(leavePlayer(QStringLiteral("contents/SeriesDetailScreen")));
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+  ASSERT_TRUE(waitPage(QStringLiteral("home/HomeScreen")));
 }
 
 // The cast lookup fails: its host refuses connections, as TMDB does for a program started without
@@ -451,7 +453,7 @@ void XvfbDetailsWithoutCast::moviePageAtBothSizes() {
   shot(QStringLiteral("no_cast_page"));
   expectLayout(QStringLiteral("no_cast_page"));
   key(Qt::Key_Escape);
-  ASSERT_TRUE(waitPage(QStringLiteral("HomeScreen")));
+  ASSERT_TRUE(waitPage(QStringLiteral("home/HomeScreen")));
   ASSERT_TRUE(testutil::waitUntil([&] { return grid->property("currentIndex").toInt() == row; }))
       << "back on the movie's poster";
 }

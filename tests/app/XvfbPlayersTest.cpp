@@ -17,10 +17,11 @@
 #include "PlayerPagesFixture.h"
 #include "blocs/localization/LocalizationBloc.h"
 #include "platform/media/VideoView.h"
-#include "views/widgets/DialogHost.h"
 #include "support/LayoutAtSizes.h"
 #include "support/XvfbHarness.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/EngineServices.h"
+#include "views/widgets/DialogHost.h"
 
 using playertest::PlayerPagesTest;
 
@@ -42,8 +43,9 @@ class XvfbPlayers : public PlayerPagesTest {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under a display server (xvfb-run)";
     PlayerPagesTest::SetUp();
     VideoView::registerQmlTypes();
+    EngineServices::attach(m_engine, m_env.services());
     m_engine.addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/Main.qml")));
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/Norvane/views/shell/Main.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     m_root.reset(component.create());
     m_window = qobject_cast<QQuickWindow*>(m_root.get());
@@ -59,7 +61,7 @@ class XvfbPlayers : public PlayerPagesTest {
     ASSERT_TRUE(testutil::waitUntil([&] { return m_rootApp->dialogs()->topKind() == QStringLiteral("NoConnectView"); },
                                     std::chrono::seconds(30)));
     for (int id = 1; id < 64; ++id) m_rootApp->dialogs()->close(id);
-    m_rootApp->navigator()->replaceAll(QStringLiteral("HomeScreen"));
+    m_rootApp->navigator()->replaceAll(QStringLiteral("home/HomeScreen"));
     m_rootApp->contentBloc()->loadContents();
     ASSERT_TRUE(
         testutil::waitUntil([&] { return m_rootApp->contentBloc()->state().status() == ContentProcessStatus::LOADED; },
@@ -122,8 +124,8 @@ TEST_F(XvfbPlayers, TheFullScreenPlayerShowsMovingVideoItsBarComesAndGoesAndEsca
     QQuickItem* title = findItem(bar, QStringLiteral("playerTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Second XXX"));
-    EXPECT_TRUE(e2e::layoutClean(
-        e2e::checkLayoutAtBothSizes(m_window, QStringLiteral("players_movie_bar_%1").arg(language))));
+    EXPECT_TRUE(
+        e2e::layoutClean(e2e::checkLayoutAtBothSizes(m_window, QStringLiteral("players_movie_bar_%1").arg(language))));
     ASSERT_TRUE(testutil::waitUntil([&] { return !bars->isVisible(); }, std::chrono::seconds(10)));
     QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(640, 330));
     ASSERT_TRUE(testutil::waitUntil([&] { return bars->isVisible(); })) << "a click shows them too";

@@ -76,7 +76,7 @@ TEST_F(ContentBlocTest, LoadsThePanelCatalogueAndDropsEmptyCategories) {
   bloc->loadContents();
   ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().status() == Status::LOADED; }));
   EXPECT_EQ(statuses(), (std::vector<Status>{Status::LOADING, Status::LOADED}));
-  EXPECT_EQ(published[0].secondSearchTitle(), QString());
+  EXPECT_EQ(published[0].categoryFilter(), QString());
   const ContentState& s = bloc->state();
   EXPECT_EQ(ids(s.movieCategories()), (QStringList{"continue-watching", "all", "favorites", "10", "11"}));
   EXPECT_EQ(ids(s.seriesCategories()), (QStringList{"recent", "all", "favorites", "20", "21"}));
@@ -120,17 +120,17 @@ TEST_F(ContentBlocTest, SearchDuringALoadIsPublishedBeforeLoaded) {
   panel.stallFor(std::chrono::milliseconds(300), QString(), 1);
   bloc->loadContents();
   bloc->searchTitle(QStringLiteral("news"));
-  bloc->selectChannel(true, 2);
+  bloc->selectCategory(2);
   ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().status() == Status::LOADED; }));
   EXPECT_EQ(statuses(), (std::vector<Status>{Status::LOADING, Status::SEARCH, Status::SELECTED_CATEGORY,
                                              Status::SEARCHED, Status::LOADED}));
-  EXPECT_EQ(bloc->state().secondSearchTitle(), QStringLiteral("news"));
+  EXPECT_EQ(bloc->state().categoryFilter(), QStringLiteral("news"));
   EXPECT_EQ(bloc->state().selectedChannelCategoryIndex(), 2);
 }
 
 TEST_F(ContentBlocTest, SearchAndClearSearch) {
-  bloc->selectChannel(true, 1);
-  bloc->selectChannel(false, 4);
+  bloc->selectCategory(1);
+  bloc->selectChannel(4);
   bloc->searchTitle(QStringLiteral("abc"));
   ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().status() == Status::SEARCHED; }));
   // The same text again still reaches the screens.
@@ -142,27 +142,27 @@ TEST_F(ContentBlocTest, SearchAndClearSearch) {
   published.clear();
   bloc->clearSearch(false);
   ASSERT_TRUE(testutil::waitUntil([&] { return published.size() == 2; }));
-  EXPECT_EQ(bloc->state().secondSearchTitle(), QString());
+  EXPECT_EQ(bloc->state().categoryFilter(), QString());
   EXPECT_EQ(bloc->state().selectedChannelIndex(), 4);
 
   bloc->searchTitle(QStringLiteral("xyz"));
-  ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().secondSearchTitle() == QStringLiteral("xyz"); }));
+  ASSERT_TRUE(testutil::waitUntil([&] { return bloc->state().categoryFilter() == QStringLiteral("xyz"); }));
   published.clear();
   bloc->clearSearch(true);
   ASSERT_TRUE(testutil::waitUntil([&] { return published.size() == 2; }));
-  EXPECT_EQ(bloc->state().secondSearchTitle(), QStringLiteral("xyz"));
+  EXPECT_EQ(bloc->state().categoryFilter(), QStringLiteral("xyz"));
   EXPECT_EQ(bloc->state().selectedChannelIndex(), -1);
   EXPECT_EQ(bloc->state().selectedChannelCategoryIndex(), -1);
 }
 
 TEST_F(ContentBlocTest, Selections) {
-  bloc->selectChannel(false, 3);
-  bloc->selectChannel(false, 3);  // unchanged: nothing published
+  bloc->selectChannel(3);
+  bloc->selectChannel(3);  // unchanged: nothing published
   EXPECT_EQ(statuses(), (std::vector<Status>{Status::SELECTED_CONTENT}));
-  bloc->selectChannel(true, 5);  // a new category resets the channel
+  bloc->selectCategory(5);  // a new category resets the channel
   EXPECT_EQ(bloc->state().selectedChannelIndex(), -1);
   EXPECT_EQ(bloc->state().status(), Status::SELECTED_CATEGORY);
-  bloc->selectChannel(true, 5);
+  bloc->selectCategory(5);
   EXPECT_EQ(published.size(), 2u);
 
   published.clear();
@@ -304,7 +304,7 @@ TEST_F(ContentBlocTest, MarksTheStoreRefusesLeaveTheRecordsAsStored) {
 
 TEST_F(ContentBlocTest, ClearContentsReturnsToInit) {
   loadPanel();
-  bloc->selectChannel(false, 2);
+  bloc->selectChannel(2);
   bloc->clear();
   EXPECT_EQ(bloc->state().status(), Status::INIT);
   EXPECT_TRUE(bloc->state().movies().isEmpty());

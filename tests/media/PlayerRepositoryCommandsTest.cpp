@@ -89,7 +89,7 @@ TEST_F(PlayerRepositoryCommands, TenSecondStepsStopAtTheEnds) {
     if (c.forward) {
       m_repo.seekForward(m_player);
     } else {
-      m_repo.seekPreview(m_player);
+      m_repo.seekBack(m_player);
     }
     EXPECT_EQ(m_player.position(), c.expected);
     EXPECT_TRUE(settledAt(c.expected)) << "mpv at " << mpvNumber(m_player, mpvname::timePos);

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "CliCommand.h"
+#include "app/AppServices.h"
 #include "blocs/common/BlocWait.h"
 #include "blocs/content/ContentBloc.h"
 #include "platform/json/JsonValue.h"
@@ -25,8 +26,6 @@
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "app/ServiceSetup.h"
 
 namespace {
 
@@ -315,10 +314,9 @@ int runCatalog(const QStringList& args) {
   auto& g = globals();
   g.platformName = QStringLiteral("Windows");
   g.dataFolder = QDir(dataDir).absolutePath();
-  QCoro::waitFor(setupServiceRegistry());
+  const AppServices services;
   KvEngine::init(g.dataFolder);
-  auto& registry = ServiceRegistry::instance();
-  auto& storage = registry.get<StorageRepository>();
+  auto& storage = services.storage();
   if (!QCoro::waitFor(storage.initCoreStorage()))
     return fail(QStringLiteral("cannot open the core store in ") + dataDir);
   if (!QCoro::waitFor(storage.initDataStroage(playlistIdFor(kind + QLatin1Char(' ') + address)))) {
@@ -328,7 +326,7 @@ int runCatalog(const QStringList& args) {
   QString m3uUrl;
   if (kind == QLatin1StringView("xtream")) {
     if (!parsePanelAddress(address)) return fail(QStringLiteral("cannot read the panel address: ") + address);
-    const XtreamCheck check = QCoro::waitFor(checkIsXtreme(registry.get<PlaylistRepository>(), address));
+    const XtreamCheck check = QCoro::waitFor(checkIsXtreme(services.playlists(), address));
     if (!check.isPanel) {
       // The address holds the password: name only the panel and the account.
       return fail(QStringLiteral("the panel at %1 did not accept the login of \"%2\" (no answer, or no "
@@ -351,7 +349,8 @@ int runCatalog(const QStringList& args) {
     g.isM3u = true;
   }
 
-  ContentBloc bloc;
+  ContentBloc bloc(services.contents(), services.player(), services.storage());
+  bloc.setGuideService(&services.guides());
   QElapsedTimer timer;
   timer.start();
   const ContentState state = load(bloc, m3uUrl);

@@ -13,7 +13,6 @@
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/XmltvGuideService.h"
-#include "shared/config/ServiceRegistry.h"
 
 namespace {
 
@@ -55,14 +54,6 @@ std::shared_ptr<Record> findById(const QList<std::shared_ptr<Record>>& list, con
 }
 
 }  // namespace
-
-ContentBloc::ContentBloc(QObject* parent)
-    : ContentBloc(ServiceRegistry::instance().get<ContentRepository>(),
-                  ServiceRegistry::instance().get<PlayerRepository>(),
-                  ServiceRegistry::instance().get<StorageRepository>(), parent) {
-  if (ServiceRegistry::instance().isRegistered<XmltvGuideService>())
-    m_guides = &ServiceRegistry::instance().get<XmltvGuideService>();
-}
 
 ContentBloc::ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
                          QObject* parent)
@@ -121,7 +112,7 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
   try {
     {
       ContentState previous = state();
-      publish(state().withStatus(Status::LOADING).withLists({}, {}, {}, {}, {}, {}).withSecondSearchTitle(QString()));
+      publish(state().withStatus(Status::LOADING).withLists({}, {}, {}, {}, {}, {}).withCategoryFilter(QString()));
       disposeLater(std::move(previous));
     }
 
@@ -189,7 +180,7 @@ QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
   // in the state's equality, so this text would not be published at all (the filter would keep the
   // earlier text while the field shows this one). An intermediate status publishes it.
   if (state().status() == Status::SEARCHED) publish(state().withStatus(Status::SEARCH));
-  publish(state().withStatus(Status::SEARCHED).withSecondSearchTitle(event.title));
+  publish(state().withStatus(Status::SEARCHED).withCategoryFilter(event.title));
 }
 
 QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
@@ -200,7 +191,7 @@ QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
   if (event.resetSelection) {
     publish(state().withStatus(Status::SEARCHED).withSelectedChannelIndex(-1).withSelectedChannelCategoryIndex(-1));
   } else {
-    publish(state().withStatus(Status::SEARCHED).withSecondSearchTitle(QString()));
+    publish(state().withStatus(Status::SEARCHED).withCategoryFilter(QString()));
   }
 }
 

@@ -22,8 +22,6 @@ class ContentBloc : public Bloc<ContentState> {
   Q_PROPERTY(ContentState state READ state NOTIFY stateChanged)
 
  public:
-  // Takes the repositories from the service registry.
-  explicit ContentBloc(QObject* parent = nullptr);
   ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
               QObject* parent = nullptr);
 
@@ -41,7 +39,9 @@ class ContentBloc : public Bloc<ContentState> {
   Q_INVOKABLE void addToContinueMovies(const QString& id, double progress) { add(AddToContinueMovies{id, progress}); }
   Q_INVOKABLE void removeFromContinueMovies(const QString& id) { add(RemoveFromContinueMovies{id}); }
   void clearLocalContent(ContentsType type) { add(ClearLocalContent{type}); }
-  Q_INVOKABLE void selectChannel(bool isCategory, int index) { add(SelectChannel{isCategory, index}); }
+  // The live category shown (its channel selection is dropped), and the live channel selected in it.
+  Q_INVOKABLE void selectCategory(int index) { add(SelectChannel{true, index}); }
+  Q_INVOKABLE void selectChannel(int index) { add(SelectChannel{false, index}); }
   void updatePrograms(const QList<ProgramPtr>& programs) { add(UpdatePrograms{programs}); }
   Q_INVOKABLE void selectProgram(int index) { add(SelectProgram{index}); }
   Q_INVOKABLE void clear() { add(ClearContents{}); }

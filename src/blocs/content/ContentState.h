@@ -26,7 +26,7 @@
 class ContentState {
   Q_GADGET
   Q_PROPERTY(ContentProcessStatusNs::ContentProcessStatus status READ status)
-  Q_PROPERTY(QString secondSearchTitle READ secondSearchTitle)
+  Q_PROPERTY(QString categoryFilter READ categoryFilter)
   Q_PROPERTY(int selectedChannelCategoryIndex READ selectedChannelCategoryIndex)
   Q_PROPERTY(int selectedChannelIndex READ selectedChannelIndex)
   Q_PROPERTY(int selectedProgramIndex READ selectedProgramIndex)
@@ -43,7 +43,7 @@ class ContentState {
   const QList<ContentPtr>& movies() const { return m_movies; }
   const QList<ContentPtr>& series() const { return m_series; }
   const QList<ChannelPtr>& channels() const { return m_channels; }
-  const QString& secondSearchTitle() const { return m_secondSearchTitle; }
+  const QString& categoryFilter() const { return m_categoryFilter; }
   int selectedChannelCategoryIndex() const { return m_selectedChannelCategoryIndex; }
   int selectedChannelIndex() const { return m_selectedChannelIndex; }
   const std::optional<QList<ProgramPtr>>& programs() const { return m_programs; }
@@ -64,7 +64,7 @@ class ContentState {
   ContentState withMovies(QList<ContentPtr> list) const;
   ContentState withSeries(QList<ContentPtr> list) const;
   ContentState withChannels(QList<ChannelPtr> list) const;
-  ContentState withSecondSearchTitle(QString title) const;
+  ContentState withCategoryFilter(QString title) const;
   ContentState withSelectedChannelCategoryIndex(int index) const;
   ContentState withSelectedChannelIndex(int index) const;
   ContentState withPrograms(std::optional<QList<ProgramPtr>> programs) const;
@@ -87,7 +87,7 @@ class ContentState {
   QList<ContentPtr> m_movies;
   QList<ContentPtr> m_series;
   QList<ChannelPtr> m_channels;
-  QString m_secondSearchTitle;
+  QString m_categoryFilter;
   int m_selectedChannelCategoryIndex = -1;
   int m_selectedChannelIndex = -1;
   std::optional<QList<ProgramPtr>> m_programs;

@@ -10,7 +10,6 @@
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 
 namespace {
 
@@ -204,10 +203,6 @@ std::optional<Lists> buildPanelEpisods(const QString& seriesId, const QString& s
 }
 
 }  // namespace episods
-
-EpisodsBloc::EpisodsBloc(ContentBloc* content, QObject* parent)
-    : EpisodsBloc(ServiceRegistry::instance().get<PlayerRepository>(),
-                  ServiceRegistry::instance().get<StorageRepository>(), content, parent) {}
 
 EpisodsBloc::EpisodsBloc(PlayerRepository& player, StorageRepository& storage, ContentBloc* content, QObject* parent)
     : Bloc<EpisodsState>(EpisodsState(), parent),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -52,12 +54,13 @@ std::optional<Lists> buildPanelEpisods(const QString& seriesId, const QString& s
 // waiting step also stops when the holder is gone.
 class EpisodsBloc : public Bloc<EpisodsState> {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("created by the application root")
   Q_PROPERTY(EpisodsState state READ state NOTIFY stateChanged)
 
  public:
   // Takes the repositories from the service registry. `content` receives the series marks; it may be
   // null (no series marks are sent then).
-  explicit EpisodsBloc(ContentBloc* content, QObject* parent = nullptr);
   EpisodsBloc(PlayerRepository& player, StorageRepository& storage, ContentBloc* content, QObject* parent = nullptr);
 
   // Sends one event; its handler starts at once and the outcome arrives as published states.
@@ -70,7 +73,9 @@ class EpisodsBloc : public Bloc<EpisodsState> {
   Q_INVOKABLE void addToContinueEpisods(const QString& key, double progress) {
     add(AddToContinueEpisods{key, progress});
   }
-  Q_INVOKABLE void selectEpisod(bool isSeason, int index) { add(SelectEpisod{isSeason, index}); }
+  // The season shown (its first episode selected), and the episode selected in it.
+  Q_INVOKABLE void selectSeason(int index) { add(SelectEpisod{true, index}); }
+  Q_INVOKABLE void selectEpisod(int index) { add(SelectEpisod{false, index}); }
   Q_INVOKABLE void clear() { add(ClearEpisods{}); }
 
   // The localized word that names generated seasons; tests replace it.

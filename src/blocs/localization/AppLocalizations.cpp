@@ -105,6 +105,13 @@ AppLocalizations* AppLocalizations::instance() {
   return localizations;
 }
 
+AppLocalizations* AppLocalizations::create(QQmlEngine* qmlEngine, QJSEngine* /*jsEngine*/) {
+  AppLocalizations* localizations = instance();
+  QJSEngine::setObjectOwnership(localizations, QJSEngine::CppOwnership);
+  attachEngine(qmlEngine);
+  return localizations;
+}
+
 QString AppLocalizations::text(const QString& key) {
   const QByteArray id = key.toUtf8();
   for (QTranslator* table : instance()->m_chain) {

@@ -25,6 +25,8 @@ class QTranslator;
 // singleton does so itself) are retranslated when the language changes.
 class AppLocalizations : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
   Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY languageChanged)
   Q_PROPERTY(QStringList supportedLanguages READ supportedLanguages CONSTANT)
@@ -34,6 +36,8 @@ class AppLocalizations : public QObject {
   static constexpr auto kVersionPlaceholder = "@version";
 
   static AppLocalizations* instance();
+  // The QML singleton: the process-wide instance, owned by C++.
+  static AppLocalizations* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
   // Text of `key` in the language in force; the key itself when no catalogue knows it.
   static QString text(const QString& key);

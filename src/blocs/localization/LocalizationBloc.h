@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QCoroTask>
 #include <QMetaType>
 #include <QObject>
@@ -40,6 +42,8 @@ Q_DECLARE_METATYPE(LocalizationState)
 // SELECTED with the code. The application root follows the published code.
 class LocalizationBloc : public Bloc<LocalizationState> {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("created by the application root")
   Q_PROPERTY(LocalizationState state READ state NOTIFY stateChanged)
   Q_PROPERTY(QString selectedCode READ selectedCode NOTIFY stateChanged)
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QCoroTask>
 #include <QObject>
 #include <functional>
@@ -15,6 +17,8 @@
 // overtaken by a later SelectPlayList publishes nothing (the later one is in force).
 class PlayListBloc : public Bloc<PlayListState> {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("created by the application root")
   Q_PROPERTY(PlayListState state READ state NOTIFY stateChanged)
   Q_PROPERTY(QString selectedPlaylistId READ selectedPlaylistId NOTIFY stateChanged)
 

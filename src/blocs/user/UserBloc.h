@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QCoroTask>
 #include <QMetaType>
 #include <QObject>
@@ -37,6 +39,8 @@ Q_DECLARE_METATYPE(UserState)
 // UserExpiredUpdate: publish EXPIRE_UPDATE, wait 50 ms, publish EXPIRE_UPDATED with the new end.
 class UserBloc : public Bloc<UserState> {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("created by the application root")
   Q_PROPERTY(UserState state READ state NOTIFY stateChanged)
   Q_PROPERTY(QString expireAt READ expireAt NOTIFY stateChanged)
 

@@ -3,15 +3,6 @@
 #include <QHostAddress>
 #include <QUrl>
 
-std::shared_ptr<AppConfig> AppConfig::instance() {
-  static std::shared_ptr<AppConfig> config(new AppConfig());
-  return config;
-}
-
-QCoro::Task<> AppConfig::init() {
-  co_return;
-}
-
 namespace {
 
 bool isLoopbackHost(const QString& host) {

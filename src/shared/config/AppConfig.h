@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QString>
-#include <memory>
 
-// Configuration holder. It is the one registry entry created eagerly and asynchronously, so the
-// registry's readiness waits for its (empty) initialisation; it also reads the settings that name
-// outside web services.
+// Reads the settings that name outside web services.
 class AppConfig {
  public:
-  static std::shared_ptr<AppConfig> instance();
-  QCoro::Task<> init();
-
   // The base "scheme://host[:port]" of an outside web service (TMDB, the trailer pages) from a
   // setting that names a host ("api.themoviedb.org") or a base address ("http://127.0.0.1:8471").
   // Such services are reached over HTTPS; plain HTTP is kept only for a loopback host (a local test
@@ -19,6 +12,5 @@ class AppConfig {
   // setting is dropped. `fallback` when the setting is empty or names no usable host.
   static QString serviceBase(const QString& setting, const QString& fallback);
 
- private:
-  AppConfig() = default;
+  AppConfig() = delete;
 };

@@ -14,7 +14,7 @@ BackgroundWidget {
     property string castId: ""
     property string castName: ""
     property string castIcon: ""
-    readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(page.Window.width, page.Window.height)
 
     showTitleBar: true
     backgroundImage: "assets/images/background.png"

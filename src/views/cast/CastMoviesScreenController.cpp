@@ -3,8 +3,8 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/DetailFacts.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
 #include "views/contents/DetailScreenBase.h"
+#include "views/shell/MyApp.h"
 
 CastMoviesScreenController::CastMoviesScreenController(QObject* parent)
     : QObject(parent), m_movies(new CastMovieListModel(this)) {}
@@ -73,10 +73,8 @@ void CastMoviesScreenController::start() {
 
 QCoro::Task<> CastMoviesScreenController::loadMovies(quint64 generation) {
   QPointer<CastMoviesScreenController> self(this);
-  auto& registry = ServiceRegistry::instance();
   std::optional<QList<CastMoviePtr>> movies;
-  if (registry.isRegistered<ContentRepository>())
-    movies = co_await registry.get<ContentRepository>().getMoviesOfCast(m_castId);
+  if (servicesOf(m_app).contents) movies = co_await servicesOf(m_app).contents->getMoviesOfCast(m_castId);
   if (!self || generation != m_generation) co_return;
   if (movies && !movies->isEmpty()) {
     m_movies->setRecords(*movies);
@@ -85,8 +83,8 @@ QCoro::Task<> CastMoviesScreenController::loadMovies(quint64 generation) {
   }
   m_loading = false;
   emit loadingChanged();
-  if (!movies && m_app && registry.isRegistered<UtilRepository>())
-    registry.get<UtilRepository>().showToast(*m_app, DetailScreenBase::kFailedText);
+  if (!movies && m_app && servicesOf(m_app).util)
+    servicesOf(m_app).util->showToast(*m_app, DetailScreenBase::kFailedText);
 }
 
 void CastMoviesScreenController::select(int index) {

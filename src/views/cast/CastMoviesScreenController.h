@@ -5,8 +5,8 @@
 #include <QCoroTask>
 #include <QPointer>
 
-#include "views/MyApp.h"
 #include "views/cast/CastListModels.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the cast movies page: one person's movie credits from TMDB, the selected one shown large,
 // the find-movie action (the search page with the credit's title) and the trailer.

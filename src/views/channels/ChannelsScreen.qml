@@ -55,25 +55,7 @@ FocusScope {
     // Channel up/down in the full-window player. The player's control bar has the keys there and
     // takes the arrows itself (seek, volume); the page keys are what it leaves, and back when the
     // focus is anywhere else on the page.
-    Keys.onPressed: event => {
-        if (!controller.fullWindow)
-            return
-        switch (event.key) {
-        case Qt.Key_Escape:
-        case Qt.Key_Back:
-            controller.leaveFullWindow()
-            event.accepted = true
-            break
-        case Qt.Key_PageUp:
-            controller.skip(false)
-            event.accepted = true
-            break
-        case Qt.Key_PageDown:
-            controller.skip(true)
-            event.accepted = true
-            break
-        }
-    }
+    Keys.onPressed: event => event.accepted = controller.handleKey(event.key)
 
     // --- list view --------------------------------------------------------------------------
     Item {

@@ -2,8 +2,8 @@
 
 #include <QCoroFuture>
 #include <QDateTime>
-#include <algorithm>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "repositories/ContentRepository.h"
 #include "repositories/PlayerRepository.h"
@@ -11,12 +11,12 @@
 #include "repositories/UtilRepository.h"
 #include "repositories/XmltvGuideService.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
-#include "views/StorageRefusal.h"
 #include "views/parental/ParentalGate.h"
 #include "views/player/PlaybackMonitor.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/StorageRefusal.h"
 
 namespace {
 
@@ -29,12 +29,6 @@ constexpr int kBackScrollDelayMs = 20;
 // How far ahead an XMLTV guide is read for the guide lines: the slice never needs more than ten
 // programmes, which a day holds on any channel that has a guide at all.
 constexpr qint64 kXmltvAheadSeconds = 2 * 86400;
-
-template <class T>
-T* service() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<T>() ? &registry.get<T>() : nullptr;
-}
 
 int rowOf(const QList<ChannelPtr>& rows, const ChannelPtr& channel) {
   return channel ? int(rows.indexOf(channel)) : -1;
@@ -92,7 +86,7 @@ ContentBloc* ChannelsScreenController::bloc() const {
 QString ChannelsScreenController::playUrl() const {
   if (!m_current) return QString();
   if (globals().isM3u) return m_current->m3uUrl;
-  PlayerRepository* player = service<PlayerRepository>();
+  PlayerRepository* player = servicesOf(m_app).player;
   return player ? player->getPlayUrl(QStringLiteral("live"), m_current->id, m_current->containerExtension) : QString();
 }
 
@@ -107,7 +101,7 @@ bool ChannelsScreenController::showArchiveIcon() const {
 void ChannelsScreenController::start() {
   if (m_started) return;
   m_started = true;
-  StorageRepository* storage = service<StorageRepository>();
+  StorageRepository* storage = servicesOf(m_app).storage;
   if (storage) {
     const QString autoPlay = storage->getCoreData(kAutoPlayKey);
     setPlayEnabled(autoPlay.isEmpty() || autoPlay == QLatin1StringView("1"));
@@ -115,9 +109,9 @@ void ChannelsScreenController::start() {
     if (storage->dataStore()) m_locked = storage->getLockedCategories(ContentsType::channel);
   }
 
-  if (ContentRepository* contents = service<ContentRepository>())
+  if (ContentRepository* contents = servicesOf(m_app).contents)
     m_guideLoader = std::make_unique<GuideLoader>(*contents);
-  m_xmltv = service<XmltvGuideService>();
+  m_xmltv = servicesOf(m_app).guides;
   if (m_xmltv) {
     // A guide that arrives while the page is open fills the lines of the channel shown.
     connect(m_xmltv, &XmltvGuideService::guideChanged, this, [this] {
@@ -166,7 +160,7 @@ void ChannelsScreenController::refresh(bool force) {
   const ContentState& state = b->state();
   const bool listsChanged = state.channels().constData() != m_sortIndexOf ||
                             state.channels().size() != m_sortIndexSize || state.channelCategories() != m_categoriesSeen;
-  if (!force && !m_refreshNeeded && !listsChanged && state.secondSearchTitle() == m_lastSearch) {
+  if (!force && !m_refreshNeeded && !listsChanged && state.categoryFilter() == m_lastSearch) {
     // Outside a pass only the selection marks follow the state.
     return;
   }
@@ -249,12 +243,12 @@ bool ChannelsScreenController::runPass() {
     emit loadingChanged();
   }
 
-  StorageRepository* storage = service<StorageRepository>();
+  StorageRepository* storage = servicesOf(m_app).storage;
   const bool hasStore = storage && storage->dataStore();
   channels::PassInput input;
   input.categories = state.channelCategories();
   input.channels = state.channels();
-  input.filter = state.secondSearchTitle();
+  input.filter = state.categoryFilter();
   input.selectedCategoryId = m_selectedCategoryId;
   input.selectedCategory = state.selectedChannelCategoryIndex();
   input.mayOpen = [this](const CategoryModel& category) { return !m_gate.categoryNeedsPin(category); };
@@ -267,7 +261,7 @@ bool ChannelsScreenController::runPass() {
   input.index = sorted ? m_sortIndex.get() : nullptr;
   channels::PassOutput out = channels::dataPass(input);
 
-  m_lastSearch = state.secondSearchTitle();
+  m_lastSearch = state.categoryFilter();
   m_categoriesSeen = state.channelCategories();
   if (!sorted) {
     // Without a sort the index is not needed, but the catalogue seen is still what decides a pass.
@@ -308,7 +302,7 @@ bool ChannelsScreenController::runPass() {
         emit selectionChanged();
         setCurrentChannel(channel);
         fetchGuide(channel);
-        if (ContentBloc* bl = bloc()) bl->selectChannel(false, row);
+        if (ContentBloc* bl = bloc()) bl->selectChannel(row);
       }
     }
   }
@@ -322,7 +316,7 @@ void ChannelsScreenController::askPin(std::function<void()> then) {
     m_pinPrompt(std::move(then));
     return;
   }
-  UtilRepository* util = service<UtilRepository>();
+  UtilRepository* util = servicesOf(m_app).util;
   if (util && m_app) util->showLockAlert(*m_app, std::move(then));
 }
 
@@ -363,7 +357,7 @@ void ChannelsScreenController::selectCategory(const CategoryPtr& category) {
   const int row = rowOfCategory(category->id);
   if (row < 0) return;
   m_selectedCategoryId = category->id;
-  if (ContentBloc* b = bloc()) b->selectChannel(true, row);
+  if (ContentBloc* b = bloc()) b->selectCategory(row);
   clearGuide();
   m_refreshNeeded = true;
   refresh();
@@ -408,7 +402,7 @@ void ChannelsScreenController::selectChannel(int row) {
     setCurrentChannel(channel);
     clearGuide();
     fetchGuide(channel);
-    if (ContentBloc* b = bloc()) b->selectChannel(false, row);
+    if (ContentBloc* b = bloc()) b->selectChannel(row);
     emit selectionChanged();
   }
   refresh();
@@ -436,7 +430,7 @@ void ChannelsScreenController::openChannelById(const QString& id) {
   if (allRow < 0) return;
   if (m_selectedCategoryId != QLatin1StringView("all") || b->state().selectedChannelCategoryIndex() != allRow) {
     m_selectedCategoryId = QStringLiteral("all");
-    b->selectChannel(true, allRow);
+    b->selectCategory(allRow);
     m_refreshNeeded = true;
     refresh();
   }
@@ -489,6 +483,24 @@ void ChannelsScreenController::enterFullWindow() {
   emit menuToggleRequested();
 }
 
+bool ChannelsScreenController::handleKey(int key) {
+  if (!m_fullWindow) return false;
+  switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+      leaveFullWindow();
+      return true;
+    case Qt::Key_PageUp:
+      skip(false);
+      return true;
+    case Qt::Key_PageDown:
+      skip(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void ChannelsScreenController::leaveFullWindow() {
   if (!m_fullWindow) return;
   setFullWindow(false);
@@ -526,7 +538,7 @@ void ChannelsScreenController::skip(bool next) {
     self->setCurrentChannel(channel);
     self->clearGuide();
     self->fetchGuide(channel);
-    bl->selectChannel(false, row);
+    bl->selectChannel(row);
     self->addToRecent(channel);
     emit self->selectionChanged();
   };
@@ -579,7 +591,7 @@ void ChannelsScreenController::dropOn(int row) {
   const QString dragged = m_draggedId;
   m_draggedId.clear();
   const auto moved = channels::moveCategory(m_order, dragged, m_categories.at(row)->id);
-  StorageRepository* storage = service<StorageRepository>();
+  StorageRepository* storage = servicesOf(m_app).storage;
   if (!moved) return;
   // An order the store refused is not shown either: the next start would undo it.
   if (!storage || !storage->saveListData(kOrderKey, *moved)) {

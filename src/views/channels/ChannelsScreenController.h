@@ -15,10 +15,10 @@
 #include "models/ProgramModel.h"
 #include "platform/media/MediaPlayer.h"
 #include "repositories/PanelGuide.h"
-#include "views/MyApp.h"
 #include "views/channels/ChannelListModels.h"
 #include "views/channels/ChannelLists.h"
 #include "views/parental/ParentalGate.h"
+#include "views/shell/MyApp.h"
 
 class XmltvGuideService;
 
@@ -114,6 +114,9 @@ class ChannelsScreenController : public QObject {
   Q_INVOKABLE void previewClicked();
   // The full-window player's previous/next.
   Q_INVOKABLE void skip(bool next);
+  // The page's own keys, what the full-window player's bar leaves: Page Up/Down step to the previous/
+  // next channel, Escape and Back leave the full window. False for other keys and outside it.
+  Q_INVOKABLE bool handleKey(int key);
   // The full-window player's back.
   Q_INVOKABLE void leaveFullWindow();
   // The guide button: the catch-up screen for the current channel, the preview paused meanwhile.

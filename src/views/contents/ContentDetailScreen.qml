@@ -11,7 +11,7 @@ BackgroundWidget {
     objectName: "contentDetailScreen"
 
     property string contentId: ""
-    readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(page.Window.width, page.Window.height)
 
     showTitleBar: true
     backgroundImage: "assets/images/background.png"

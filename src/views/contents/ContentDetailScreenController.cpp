@@ -2,7 +2,7 @@
 
 #include "repositories/ContentRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 ContentDetailScreenController::ContentDetailScreenController(QObject* parent)
     : DetailScreenBase(ContentsType::movie, parent), m_cast(new CastListModel(this)) {}
@@ -15,12 +15,11 @@ void ContentDetailScreenController::load(quint64 generation) {
 }
 
 QCoro::Task<> ContentDetailScreenController::loadDetails(quint64 generation) {
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<ContentRepository>()) {
+  if (!servicesOf(app()).contents) {
     setLoading(false);
     co_return;
   }
-  ContentRepository& repository = registry.get<ContentRepository>();
+  ContentRepository& repository = *servicesOf(app()).contents;
   QPointer<ContentDetailScreenController> self(this);
   const ContentPtr movie = record();
   const std::optional<json::Object> answer = co_await repository.fetchDetails(ContentsType::movie, movie->id);

@@ -12,7 +12,7 @@ FocusScope {
 
     property string contentsType: "movie"
     property var home: null
-    readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(page.Window.width, page.Window.height)
 
     ContentScreenController {
         id: controller

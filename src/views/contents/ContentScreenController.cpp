@@ -12,9 +12,9 @@
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "views/StorageRefusal.h"
 #include "views/parental/ParentalGate.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/StorageRefusal.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ QString categoryOrderKey(ContentsType type) {
 QString continueListKey(ContentsType type) {
   return type == ContentsType::movie ? QStringLiteral("continue-watch-movies")
                                      : QStringLiteral("continue-watch-episods");
-}
-
-StorageRepository* storage() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
 }
 
 QStringList splitIds(const QString& text) {
@@ -171,7 +166,7 @@ void ContentScreenController::start() {
 
 void ContentScreenController::readLockedCategories() {
   m_lockedIds.clear();
-  if (StorageRepository* store = storage()) {
+  if (StorageRepository* store = servicesOf(m_app).storage) {
     const QStringList locked = store->getLockedCategories(m_type);
     m_lockedIds = QSet<QString>(locked.begin(), locked.end());
   }
@@ -222,7 +217,7 @@ void ContentScreenController::onStateChanged() {
     m_dirty = true;
   }
 
-  if (m_dirty || state.secondSearchTitle() != m_filterSeen) {
+  if (m_dirty || state.categoryFilter() != m_filterSeen) {
     computeLists();
   } else {
     // Marks change inside the records: the shown posters follow without a reset.
@@ -268,7 +263,8 @@ QList<CategoryPtr> ContentScreenController::arrangeCategories(const QList<Catego
   ids.reserve(categories.size());
   for (const CategoryPtr& category : categories) ids.append(category->id);
   QStringList saved;
-  if (StorageRepository* store = storage()) saved = splitIds(store->getStringData(categoryOrderKey(m_type)));
+  if (StorageRepository* store = servicesOf(m_app).storage)
+    saved = splitIds(store->getStringData(categoryOrderKey(m_type)));
   if (saved.isEmpty() || !sameIds(saved, ids)) {
     // A category came or went on the panel: the saved order no longer fits and is not used (it is
     // replaced only when the user drags again).
@@ -296,7 +292,7 @@ bool ContentScreenController::shows(const CategoryModel& category, const Content
 
 void ContentScreenController::computeLists() {
   if (!m_bloc) return;
-  const QString filter = m_bloc->state().secondSearchTitle();
+  const QString filter = m_bloc->state().categoryFilter();
   const QList<ContentPtr> items = allItems();
 
   // The keys and the order come first: for a large catalogue they are built on a worker, and the
@@ -315,7 +311,7 @@ void ContentScreenController::computeLists() {
 
   m_filterSeen = filter;
   QString resumed;
-  if (StorageRepository* store = storage())
+  if (StorageRepository* store = servicesOf(m_app).storage)
     resumed = resumedIdOf(store->getStringData(continueListKey(m_type)), m_type);
   if (!resumed.isEmpty()) m_lastResumedId = resumed;
 
@@ -456,9 +452,9 @@ void ContentScreenController::chooseCategory(const QString& id) {
   m_highlightedCategory = row;
   if (m_gate.categoryNeedsPin(*category)) {
     emit selectionChanged();
-    if (!m_app || !ServiceRegistry::instance().isRegistered<UtilRepository>()) return;
+    if (!m_app || !servicesOf(m_app).util) return;
     QPointer<ContentScreenController> self(this);
-    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, category] {
+    servicesOf(m_app).util->showLockAlert(*m_app, [self, category] {
       if (!self) return;
       self->m_gate.unlock(*category);
       self->selectCategory(category->id);
@@ -545,11 +541,11 @@ QCoro::Task<> ContentScreenController::loadDetails(ContentPtr item) {
   if (!item) co_return;
   const quint64 generation = ++m_detailsGeneration;
   // A plain M3U playlist has no panel to ask: its "panel" address is the playlist itself.
-  if (globals().isM3u || !ServiceRegistry::instance().isRegistered<ContentRepository>()) co_return;
+  if (globals().isM3u || !servicesOf(m_app).contents) co_return;
   QPointer<ContentScreenController> self(this);
   const ContentsType type = m_type;
   ++m_detailsRequests;
-  const json::Object answer = co_await ServiceRegistry::instance().get<ContentRepository>().getDetails(type, item->id);
+  const json::Object answer = co_await servicesOf(m_app).contents->getDetails(type, item->id);
   if (!self || generation != self->m_detailsGeneration || self->m_currentId != item->id) co_return;
   self->setPanelTitle(*item);
   const json::Value* info = json::find(answer, QLatin1StringView("info"));
@@ -576,9 +572,9 @@ void ContentScreenController::openContent(int row) {
   const ContentPtr item = m_grid.at(row);
   if (!item) return;
   if (!m_navigationAllowed) return;
-  if (needsPin(*item) && m_app && ServiceRegistry::instance().isRegistered<UtilRepository>()) {
+  if (needsPin(*item) && m_app && servicesOf(m_app).util) {
     QPointer<ContentScreenController> self(this);
-    ServiceRegistry::instance().get<UtilRepository>().showLockAlert(*m_app, [self, item] {
+    servicesOf(m_app).util->showLockAlert(*m_app, [self, item] {
       if (self) self->openNow(item);
     });
     return;
@@ -630,7 +626,7 @@ void ContentScreenController::moveCategory(int from, int to) {
   order.removeAll(dragged);
   order.insert(std::min(targetPosition, order.size()), dragged);
   // An order the store refused is not shown either: the next start would undo it.
-  StorageRepository* store = storage();
+  StorageRepository* store = servicesOf(m_app).storage;
   if (!store || !store->saveStringData(categoryOrderKey(m_type), order.join(QLatin1Char(',')))) {
     tellChangesNotSaved(m_app);
     return;

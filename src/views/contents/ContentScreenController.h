@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "shared/utils/ContentsType.h"
-#include "views/MyApp.h"
 #include "views/contents/ContentCategoryListModel.h"
 #include "views/contents/ContentGridModel.h"
 #include "views/contents/ContentOrderIndex.h"
 #include "views/parental/ParentalGate.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the movie and series page: the category column (pseudo-categories, hidden categories
 // left out, the user's order, the category filter), the grid in one of five orders, the summary of

@@ -2,8 +2,8 @@
 
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "views/parental/ParentalGate.h"
+#include "views/shell/MyApp.h"
 
 const QString DetailScreenBase::kFailedText = QStringLiteral("Failed to load the details");
 const QString DetailScreenBase::kAddedText = QStringLiteral("Added to favorite");
@@ -94,9 +94,7 @@ void DetailScreenBase::setLoading(bool loading) {
 }
 
 void DetailScreenBase::showToast(const QString& text) {
-  auto& registry = ServiceRegistry::instance();
-  if (m_app && registry.isRegistered<UtilRepository>())
-    registry.get<UtilRepository>().showToast(*m_app, text, kToastBottom);
+  if (m_app && servicesOf(m_app).util) servicesOf(m_app).util->showToast(*m_app, text, kToastBottom);
 }
 
 void DetailScreenBase::openTrailer() {
@@ -159,9 +157,8 @@ void DetailScreenBase::throughParentalGate(const std::function<void()>& open) {
     open();
     return;
   }
-  auto& registry = ServiceRegistry::instance();
-  if (!m_app || !registry.isRegistered<UtilRepository>()) return;
-  registry.get<UtilRepository>().showLockAlert(*m_app, [self = QPointer<DetailScreenBase>(this), open] {
+  if (!m_app || !servicesOf(m_app).util) return;
+  servicesOf(m_app).util->showLockAlert(*m_app, [self = QPointer<DetailScreenBase>(this), open] {
     if (self) open();
   });
 }

@@ -10,7 +10,7 @@
 #include "models/ContentModel.h"
 #include "repositories/DetailFacts.h"
 #include "shared/utils/ContentsType.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // What the movie and the series detail pages share: the record they show (found by id in the
 // catalogue state), its facts from the panel's detail answer, the favourite flag, the trailer, the
@@ -41,9 +41,9 @@ class DetailScreenBase : public QObject {
   Q_PROPERTY(bool navigationAllowed READ navigationAllowed NOTIFY navigationAllowedChanged)
 
  public:
-  static const QString kFailedText;   // "Failed to load the details"
-  static const QString kAddedText;    // "Added to favorite"
-  static const QString kRemovedText;  // "Removed from favorite"
+  static const QString kFailedText;    // "Failed to load the details"
+  static const QString kAddedText;     // "Added to favorite"
+  static const QString kRemovedText;   // "Removed from favorite"
   static const QString kNotSavedText;  // "Favorite not saved": the store refused the list
 
   explicit DetailScreenBase(ContentsType type, QObject* parent = nullptr);

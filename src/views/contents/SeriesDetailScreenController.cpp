@@ -7,7 +7,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/StorageRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -125,15 +125,14 @@ void SeriesDetailScreenController::load(quint64 generation) {
 }
 
 QCoro::Task<> SeriesDetailScreenController::loadDetails(quint64 generation) {
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<ContentRepository>()) {
+  if (!servicesOf(app()).contents) {
     setLoading(false);
     co_return;
   }
   QPointer<SeriesDetailScreenController> self(this);
   const ContentPtr series = record();
   const std::optional<json::Object> answer =
-      co_await registry.get<ContentRepository>().fetchDetails(ContentsType::series, series->id);
+      co_await servicesOf(app()).contents->fetchDetails(ContentsType::series, series->id);
   if (!self || !current(generation)) co_return;
   if (!answer) {
     setLoading(false);
@@ -164,17 +163,16 @@ QCoro::Task<bool> SeriesDetailScreenController::waitUntilLoaded(quint64 generati
 }
 
 QCoro::Task<> SeriesDetailScreenController::resume(quint64 generation) {
-  auto& registry = ServiceRegistry::instance();
   EpisodsBloc* episods = bloc();
-  if (!episods || !registry.isRegistered<StorageRepository>()) co_return;
-  const QString list = registry.get<StorageRepository>().getStringData(QStringLiteral("continue-watch-episods"));
+  if (!episods || !servicesOf(app()).storage) co_return;
+  const QString list = servicesOf(app()).storage->getStringData(QStringLiteral("continue-watch-episods"));
   const auto position = resumePosition(list, record()->id, episods->state());
   if (!position) co_return;
   QPointer<SeriesDetailScreenController> self(this);
   QPointer<EpisodsBloc> holder(episods);
   // The season first, then the episode once the season's choice is published (it resets the episode).
   if (holder->state().selectedSeasonIndex() != position->first) {
-    holder->selectEpisod(true, position->first);
+    holder->selectSeason(position->first);
     while (self && holder && current(generation) && holder->state().selectedSeasonIndex() != position->first) {
       const Status status = holder->state().status();
       if (status != Status::SELECT_SEASON && status != Status::LOADED) co_return;
@@ -182,7 +180,7 @@ QCoro::Task<> SeriesDetailScreenController::resume(quint64 generation) {
     }
   }
   if (!self || !holder || !current(generation)) co_return;
-  holder->selectEpisod(false, position->second);
+  holder->selectEpisod(position->second);
 }
 
 void SeriesDetailScreenController::rebuild() {
@@ -202,14 +200,14 @@ void SeriesDetailScreenController::rebuild() {
 void SeriesDetailScreenController::selectSeason(int index) {
   EpisodsBloc* episods = bloc();
   if (!episods || index < 0 || index >= episods->state().seasons().size()) return;
-  episods->selectEpisod(true, index);
+  episods->selectSeason(index);
   QTimer::singleShot(kScrollDelayMs, this, [this] { emit scrollEpisodsToTop(); });
 }
 
 void SeriesDetailScreenController::selectEpisod(int index) {
   EpisodsBloc* episods = bloc();
   if (!episods || index < 0 || index >= m_episods->rowCount()) return;
-  episods->selectEpisod(false, index);
+  episods->selectEpisod(index);
 }
 
 void SeriesDetailScreenController::playEpisod(int index) {

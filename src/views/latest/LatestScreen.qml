@@ -11,7 +11,7 @@ FocusScope {
 
     // Set by the home screen: the cover of the card under the cursor goes to its background.
     property var home: null
-    readonly property bool large: UiHelpers.isFullScreen(Window.width, Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(Window.width, Window.height)
 
     LatestScreenController {
         id: controller

@@ -8,11 +8,11 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/SingleThreadPool.h"
-#include "views/HomeScreenController.h"
-#include "views/search/KeyDirection.h"
+#include "views/home/HomeScreenController.h"
 #include "views/parental/ParentalGate.h"
+#include "views/search/KeyDirection.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -83,8 +83,10 @@ void LatestScreenController::showCatalogue(const QList<ContentPtr>& movies, cons
   m_movieSource = movies;
   m_seriesSource = series;
   // Items of the categories the parental lock hides stay out of the rows, as out of the lists.
-  m_movieList = parental::withoutHidden(movies, parental::hiddenCategories(ContentsType::movie));
-  m_seriesList = parental::withoutHidden(series, parental::hiddenCategories(ContentsType::series));
+  m_movieList =
+      parental::withoutHidden(movies, parental::hiddenCategories(servicesOf(m_app).storage, ContentsType::movie));
+  m_seriesList =
+      parental::withoutHidden(series, parental::hiddenCategories(servicesOf(m_app).storage, ContentsType::series));
   // Their keys are made on the worker by the first pick.
   m_movieIndex.reset();
   m_seriesIndex.reset();
@@ -207,8 +209,7 @@ void LatestScreenController::loadDetailsOfSelection() {
 
 QCoro::Task<> LatestScreenController::loadDetails(ContentsType type, QString id, quint64 generation) {
   ContentRepository* contents = m_contents;
-  auto& registry = ServiceRegistry::instance();
-  if (!contents && registry.isRegistered<ContentRepository>()) contents = &registry.get<ContentRepository>();
+  if (!contents && servicesOf(m_app).contents) contents = servicesOf(m_app).contents;
   if (!contents) co_return;
   ++m_detailRequests;
   QPointer<LatestScreenController> self(this);
@@ -280,10 +281,9 @@ void LatestScreenController::open(int row, int index) {
     openRecord(row, record);
     return;
   }
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<UtilRepository>()) return;
+  if (!servicesOf(m_app).util) return;
   QPointer<LatestScreenController> self(this);
-  registry.get<UtilRepository>().showLockAlert(*m_app, [self, row, record] {
+  servicesOf(m_app).util->showLockAlert(*m_app, [self, row, record] {
     if (self) self->openRecord(row, record);
   });
 }

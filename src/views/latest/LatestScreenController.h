@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "repositories/PanelGuide.h"
-#include "views/HomeScreenController.h"
-#include "views/MyApp.h"
+#include "views/home/HomeScreenController.h"
 #include "views/search/CatalogueIndex.h"
 #include "views/search/PushedPageGuard.h"
 #include "views/search/ResultRowModel.h"
+#include "views/shell/MyApp.h"
 
 class ContentRepository;
 

@@ -2,7 +2,6 @@
 
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
 
 namespace parental {
 
@@ -25,12 +24,9 @@ bool needsPin(const QList<CategoryPtr>& categories, const ChannelModel& channel)
   return needsPin(categoryTitle(categories, channel.categoryId), channel.title);
 }
 
-QStringList hiddenCategories(ContentsType type) {
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<StorageRepository>()) return {};
-  StorageRepository& storage = registry.get<StorageRepository>();
-  if (!storage.dataStore()) return {};
-  return storage.getLockedCategories(type);
+QStringList hiddenCategories(StorageRepository* storage, ContentsType type) {
+  if (!storage || !storage->dataStore()) return {};
+  return storage->getLockedCategories(type);
 }
 
 bool Gate::categoryNeedsPin(const CategoryModel& category) const {

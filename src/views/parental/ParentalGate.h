@@ -10,6 +10,8 @@
 #include "models/ContentModel.h"
 #include "shared/utils/ContentsType.h"
 
+class StorageRepository;
+
 // The one decision whether opening or playing an item asks for the parental PIN: its category or its
 // own title is adult. Every path that opens or plays an item (lists, search, latest, continue
 // watching, favourites, previous/next, automatic play) asks here, so a plainly titled item of an adult
@@ -27,7 +29,7 @@ bool needsPin(const QList<CategoryPtr>& categories, const ChannelModel& channel)
 
 // The category ids of `type` that the parental lock hides in the playlist open now (empty without
 // a playlist store).
-QStringList hiddenCategories(ContentsType type);
+QStringList hiddenCategories(StorageRepository* storage, ContentsType type);
 
 // The items whose category the parental lock does not hide: search results and the home rows leave
 // the others out, as the category lists do. The same list when nothing is hidden.

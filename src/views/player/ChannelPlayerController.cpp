@@ -3,22 +3,15 @@
 #include "repositories/PlayerRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
-#include "views/player/PlayerRules.h"
 #include "views/player/PlaybackMonitor.h"
+#include "views/player/PlayerRules.h"
+#include "views/shell/MyApp.h"
 
 // The same text in every language.
 const QString ChannelPlayerController::kUnavailableProgram = QStringLiteral("Unavailable to play the program");
 
-namespace {
-
-PlayerRepository* playerRepository() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<PlayerRepository>() ? &registry.get<PlayerRepository>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent) {}
 
@@ -119,7 +112,7 @@ void ChannelPlayerController::start() {
     connectPlayer();
     emit playerChanged();
   }
-  if (PlayerRepository* repository = playerRepository()) {
+  if (PlayerRepository* repository = servicesOf(m_app).player) {
     m_subtitlesShown = repository->getSubtitleEnabled();
     m_subtitleSize = repository->getSubtitleSize();
     m_subtitleColor = repository->getSubtitleColor(false);
@@ -168,7 +161,7 @@ QString ChannelPlayerController::addressFor(const ChannelPtr& channel) const {
   if (!channel) return {};
   // M3U playlists have no catch-up address: a catch-up request plays the channel's own stream.
   if (globals().isM3u) return channel->m3uUrl;
-  PlayerRepository* repository = playerRepository();
+  PlayerRepository* repository = servicesOf(m_app).player;
   if (!repository) return {};
   if (!m_catchUp) return repository->getPlayUrl(QStringLiteral("live"), channel->id, channel->containerExtension);
   if (!m_app || !m_app->contentBloc()) return {};
@@ -248,8 +241,7 @@ void ChannelPlayerController::skip(bool next) {
   const playerrules::ProgramStep step =
       playerrules::programStep(programs.value_or(QList<ProgramPtr>()), m_programIndex, next);
   if (step.unavailable) {
-    if (ServiceRegistry::instance().isRegistered<UtilRepository>())
-      ServiceRegistry::instance().get<UtilRepository>().showToast(*m_app, kUnavailableProgram);
+    if (servicesOf(m_app).util) servicesOf(m_app).util->showToast(*m_app, kUnavailableProgram);
     return;
   }
   if (!step.target) return;

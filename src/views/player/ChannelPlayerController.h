@@ -10,8 +10,8 @@
 
 #include "models/ChannelModel.h"
 #include "platform/media/MediaPlayer.h"
-#include "views/MyApp.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the live channel player: it turns a channel (or, in catch-up form, the programme chosen
 // in the content state) into a stream address, opens it with the stream user agent, plays or holds

@@ -463,7 +463,7 @@ FocusScope {
                     visible: controller.isEpisod
                     size: 36
                     glyph: "down"
-                    onClicked: controller.selectEpisod()
+                    onClicked: controller.openEpisodList()
                 }
             }
         }

@@ -1,8 +1,6 @@
 #include "views/player/PlayerControlBarController.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "blocs/content/ContentBloc.h"
@@ -12,9 +10,8 @@
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "views/MyApp.h"
-#include "views/WindowShell.h"
+#include "views/shell/MyApp.h"
+#include "views/shell/WindowShell.h"
 
 namespace controlbar {
 
@@ -37,23 +34,6 @@ KeyAction keyAction(int key, bool pictureMode, double volume) {
   }
 }
 
-QPoint cornerPosition(int corner, QSize size, const QRect& available) {
-  const int left = available.left();
-  const int top = available.top();
-  const int right = available.left() + available.width() - size.width();
-  const int bottom = available.top() + available.height() - size.height();
-  switch (corner) {
-    case 1:
-      return {right, top};
-    case 2:
-      return {left, top};
-    case 3:
-      return {left, bottom};
-    default:
-      return {right, bottom};
-  }
-}
-
 double boundedSubtitleSize(double size) {
   if (!(size >= kMinSubtitleSize)) return kMinSubtitleSize;  // also NaN
   return std::min(size, kMaxSubtitleSize);
@@ -65,10 +45,7 @@ QString realText(double value) {
   return text;
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 double elapsedShare(const ProgramModel& program, qint64 nowSecs) {
   if (!programs::onAirAt(program, nowSecs)) return -1;
@@ -78,7 +55,8 @@ double elapsedShare(const ProgramModel& program, qint64 nowSecs) {
 
 ProgramPair liveProgrammes(const QList<ProgramPtr>& window, qint64 nowSecs) {
   for (qsizetype i = 0; i < window.size(); ++i) {
-    if (window[i] && programs::onAirAt(*window[i], nowSecs)) return {window[i], i + 1 < window.size() ? window[i + 1] : nullptr};
+    if (window[i] && programs::onAirAt(*window[i], nowSecs))
+      return {window[i], i + 1 < window.size() ? window[i + 1] : nullptr};
   }
   return {nullptr, window.size() > 1 ? window[1] : nullptr};
 }
@@ -114,18 +92,15 @@ PlayerControlBarController::~PlayerControlBarController() {
 }
 
 UtilRepository* PlayerControlBarController::util() const {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<UtilRepository>() ? &registry.get<UtilRepository>() : nullptr;
+  return servicesOf(m_app).util;
 }
 
 PlayerRepository* PlayerControlBarController::repository() const {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<PlayerRepository>() ? &registry.get<PlayerRepository>() : nullptr;
+  return servicesOf(m_app).player;
 }
 
 StorageRepository* PlayerControlBarController::storage() const {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
+  return servicesOf(m_app).storage;
 }
 
 void PlayerControlBarController::setApp(MyApp* app) {
@@ -317,7 +292,7 @@ void PlayerControlBarController::seekForward() {
 
 void PlayerControlBarController::seekBack() {
   if (!m_player) return;
-  if (PlayerRepository* player = repository()) player->seekPreview(*m_player);
+  if (PlayerRepository* player = repository()) player->seekBack(*m_player);
 }
 
 void PlayerControlBarController::seekTo(double fraction) {
@@ -326,17 +301,11 @@ void PlayerControlBarController::seekTo(double fraction) {
 }
 
 bool PlayerControlBarController::fullScreen() const {
-  return m_window && m_window->visibility() == QWindow::FullScreen;
+  return WindowShell::isFullScreen(m_window);
 }
 
 void PlayerControlBarController::toggleFullScreen() {
-  if (!m_window) return;
-  if (fullScreen()) {
-    m_window->showNormal();
-    WindowShell::maximize(m_window);
-  } else {
-    m_window->showFullScreen();
-  }
+  WindowShell::toggleFullScreen(m_window);
 }
 
 void PlayerControlBarController::goBack() {
@@ -364,14 +333,7 @@ void PlayerControlBarController::goBack() {
 }
 
 void PlayerControlBarController::goBackAction() {
-  if (m_aspect == 1 && m_window) {
-    m_window->resize(controlbar::kWindowSize);
-    if (QScreen* screen = m_window->screen()) {
-      const QRect available = screen->availableGeometry();
-      m_window->setPosition(available.center() -
-                            QPoint(controlbar::kWindowSize.width() / 2, controlbar::kWindowSize.height() / 2));
-    }
-  }
+  if (m_aspect == 1) WindowShell::centreAtDefaultSize(m_window);
   if (m_player) m_player->setRate(1.0);
   m_monitor.resetCounters();
   emit backRequested();
@@ -429,28 +391,10 @@ void PlayerControlBarController::setPictureMode(bool on) {
 }
 
 void PlayerControlBarController::applyPictureWindow(bool on) {
-  QQuickWindow* window = m_window;
-  if (!window) return;
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-  if (on) {
-    if (window->visibility() == QWindow::FullScreen || window->visibility() == QWindow::Maximized) window->showNormal();
-    window->setMinimumSize(controlbar::kPictureMinimum);
-    window->resize(controlbar::kPictureSize);
-    window->setPosition(controlbar::cornerPosition(m_corner, controlbar::kPictureSize, available));
-    window->setMaximumSize(controlbar::kPictureMaximum);
-    window->setFlag(Qt::WindowStaysOnTopHint, true);
-    window->show();
-  } else {
-    window->setFlag(Qt::WindowStaysOnTopHint, false);
-    window->setMinimumSize(controlbar::kWindowSize);
-    window->resize(controlbar::kWindowSize);
-    window->setPosition(available.center() -
-                        QPoint(controlbar::kWindowSize.width() / 2, controlbar::kWindowSize.height() / 2));
-    window->setMaximumSize(UtilRepository::getDisplaySize().expandedTo(controlbar::kWindowSize));
-    window->show();
-    WindowShell::maximize(window);
-  }
+  if (on)
+    WindowShell::showAsPicture(m_window, m_corner);
+  else
+    WindowShell::showAsMainWindow(m_window);
 }
 
 void PlayerControlBarController::toggleLoop() {
@@ -495,7 +439,7 @@ void PlayerControlBarController::chooseAudioTrack() {
   PlayerRepository* player = repository();
   if (!player || !m_player || !m_app) return;
   QPointer<MediaPlayer> media(m_player);
-  player->setAutioTrack(*m_app, *m_player, [media](const MediaTrack& track) {
+  player->chooseAudioTrack(*m_app, *m_player, [media](const MediaTrack& track) {
     if (media) media->setAudioTrack(track.id);
   });
 }
@@ -504,12 +448,12 @@ void PlayerControlBarController::chooseSubtitleTrack() {
   PlayerRepository* player = repository();
   if (!player || !m_player || !m_app) return;
   QPointer<MediaPlayer> media(m_player);
-  player->setSubtitle(*m_app, *m_player, [media](const MediaTrack& track) {
+  player->chooseSubtitle(*m_app, *m_player, [media](const MediaTrack& track) {
     if (media) media->setSubtitleTrack(track.id);
   });
 }
 
-void PlayerControlBarController::selectEpisod() {
+void PlayerControlBarController::openEpisodList() {
   if (m_type != ContentsType::episod) return;
   emit episodListRequested();
 }

@@ -18,7 +18,7 @@ class PlayerRepository;
 class StorageRepository;
 class UtilRepository;
 
-// The pure rules of the control bar: what a key does, where the picture-in-picture window goes,
+// The pure rules of the control bar: what a key does,
 // which programmes the bottom bar shows, how a stored size is written.
 namespace controlbar {
 
@@ -30,14 +30,6 @@ KeyAction keyAction(int key, bool pictureMode, double volume);
 inline constexpr int kHideDelayMs = 7000;
 inline constexpr double kMinSubtitleSize = 20;
 inline constexpr double kMaxSubtitleSize = 100;
-inline constexpr QSize kPictureSize{350, 220};
-inline constexpr QSize kPictureMinimum{200, 150};
-inline constexpr QSize kPictureMaximum{1200, 800};
-inline constexpr QSize kWindowSize{1300, 800};
-
-// Top-left corner of a window of `size` placed at picture-in-picture `corner` (0 bottom right and
-// any unknown code, 1 top right, 2 top left, 3 bottom left) of the screen's `available` area.
-QPoint cornerPosition(int corner, QSize size, const QRect& available);
 // The subtitle size the slider may store: 20 to 100.
 double boundedSubtitleSize(double size);
 // A stored size is the text of a real number: 36 is written "36.0".
@@ -185,7 +177,7 @@ class PlayerControlBarController : public QObject {
   // Track choosers and the episode list.
   Q_INVOKABLE void chooseAudioTrack();
   Q_INVOKABLE void chooseSubtitleTrack();
-  Q_INVOKABLE void selectEpisod();
+  Q_INVOKABLE void openEpisodList();
   // The episode list's answer: an index of the season's episodes, or -1 for none.
   Q_INVOKABLE void episodAnswered(int index);
   // The full-window toggle of the video; leaving it is also the first step of going back.

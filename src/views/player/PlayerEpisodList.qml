@@ -10,7 +10,7 @@ FocusScope {
 
     // function(index)
     property var answer: null
-    readonly property bool large: UiHelpers.isFullScreen(root.Window.width, root.Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(root.Window.width, root.Window.height)
 
     signal answered(int index)
 

@@ -1,8 +1,8 @@
 #include "views/player/PlayerEpisodListController.h"
 
 #include "blocs/episods/EpisodsBloc.h"
-#include "views/MyApp.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/MyApp.h"
 
 PlayerEpisodListController::PlayerEpisodListController(QObject* parent) : QObject(parent) {}
 

@@ -7,19 +7,13 @@
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/AppConstants.h"
-#include "views/player/PlayerRules.h"
 #include "views/parental/ParentalGate.h"
 #include "views/player/PlaybackMonitor.h"
+#include "views/player/PlayerRules.h"
+#include "views/shell/MyApp.h"
 
 namespace {
-
-template <class T>
-T* service() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<T>() ? &registry.get<T>() : nullptr;
-}
 
 QString episodWatchedKey(const EpisodModel& episode) {
   return episode.seriesId + QLatin1Char('-') + episode.id;
@@ -88,14 +82,14 @@ void PlayerScreenController::start() {
   connect(m_player, &MediaPlayer::completedChanged, this, &PlayerScreenController::onCompleted);
   emit playerChanged();
 
-  if (auto* repository = service<PlayerRepository>()) {
+  if (auto* repository = servicesOf(m_app).player) {
     m_subtitlesShown = repository->getSubtitleEnabled();
     m_subtitleSize = repository->getSubtitleSize();
     m_subtitleColor = repository->getSubtitleColor(false);
     m_subtitleBackgroundColor = repository->getSubtitleColor(true);
     emit subtitleStyleChanged();
   }
-  if (auto* storage = service<StorageRepository>()) m_store = storage->dataStore();
+  if (auto* storage = servicesOf(m_app).storage) m_store = storage->dataStore();
   play(findStartItem());
 }
 
@@ -131,7 +125,7 @@ void PlayerScreenController::play(const Item& item) {
   m_url.clear();
   if (globals().isM3u) {
     m_url = m_movie ? m_movie->m3uUrl : m_episode ? m_episode->m3uUrl : QString();
-  } else if (auto* repository = service<PlayerRepository>()) {
+  } else if (auto* repository = servicesOf(m_app).player) {
     if (m_movie) m_url = repository->getPlayUrl(QStringLiteral("movie"), m_movie->id, m_movie->extension);
     if (m_episode) m_url = repository->getPlayUrl(QStringLiteral("series"), m_episode->id, m_episode->extension);
   }
@@ -156,7 +150,7 @@ void PlayerScreenController::onPosition() {
   m_resumeAsked = true;
   emit resumeAskedChanged();
   const qint64 target = playerrules::resumeTargetSeconds(m_player->duration(), m_progress);
-  auto* util = service<UtilRepository>();
+  auto* util = servicesOf(m_app).util;
   if (!util) return;
   QPointer<PlayerScreenController> self(this);
   const quint64 serial = m_itemSerial;
@@ -191,7 +185,7 @@ void PlayerScreenController::itemEnded() {
 }
 
 bool PlayerScreenController::storeIsCurrent() const {
-  auto* storage = service<StorageRepository>();
+  auto* storage = servicesOf(m_app).storage;
   return storage && storage->dataStore() == m_store;
 }
 
@@ -215,7 +209,7 @@ void PlayerScreenController::saveProgress() {
   }
   // Another playlist is selected by now (or the root is gone): the entry belongs to the store the
   // item was played from, which stays open.
-  auto* repository = service<PlayerRepository>();
+  auto* repository = servicesOf(m_app).player;
   if (!repository || !m_store) return;
   if (m_movie && decision.kind == playerrules::ContinueDecision::save)
     repository->saveToContinueWatching(m_store, ContentsType::movie, m_movie->id, decision.fraction);
@@ -276,15 +270,15 @@ void PlayerScreenController::skip(bool next, int index) {
     target.episode = siblings.at(*position);
     target.movie = nullptr;
     // The episode list and the series page follow the episode now playing.
-    if (!needsPin(target)) m_app->episodsBloc()->selectEpisod(false, *position);
+    if (!needsPin(target)) m_app->episodsBloc()->selectEpisod(*position);
     if (needsPin(target)) {
       QPointer<PlayerScreenController> self(this);
       const quint64 serial = m_itemSerial;
       const int selected = *position;
-      if (auto* util = service<UtilRepository>()) {
+      if (auto* util = servicesOf(m_app).util) {
         util->showLockAlert(*m_app, [self, serial, target, selected] {
           if (!self || self->m_closed || self->m_itemSerial != serial || !self->m_app) return;
-          if (self->m_app->episodsBloc()) self->m_app->episodsBloc()->selectEpisod(false, selected);
+          if (self->m_app->episodsBloc()) self->m_app->episodsBloc()->selectEpisod(selected);
           self->stepTo(target);
         });
       }
@@ -296,7 +290,7 @@ void PlayerScreenController::skip(bool next, int index) {
   if (needsPin(target)) {
     QPointer<PlayerScreenController> self(this);
     const quint64 serial = m_itemSerial;
-    if (auto* util = service<UtilRepository>()) {
+    if (auto* util = servicesOf(m_app).util) {
       util->showLockAlert(*m_app, [self, serial, target] {
         if (self && !self->m_closed && self->m_itemSerial == serial) self->stepTo(target);
       });

@@ -13,8 +13,8 @@
 #include "models/ContentModel.h"
 #include "models/EpisodModel.h"
 #include "platform/media/MediaPlayer.h"
-#include "views/MyApp.h"
 #include "views/rows/RecordRefs.h"
+#include "views/shell/MyApp.h"
 
 class KvStore;
 

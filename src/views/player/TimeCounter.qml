@@ -7,6 +7,7 @@ Text {
 
     TimeCounterClock {
         id: clock
+        app: MyApp
     }
 
     text: clock.text

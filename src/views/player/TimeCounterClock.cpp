@@ -1,7 +1,7 @@
 #include "views/player/TimeCounterClock.h"
 
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 TimeCounterClock::TimeCounterClock(QObject* parent)
     : QObject(parent), m_now([] { return QDateTime::currentDateTime(); }) {
@@ -16,11 +16,17 @@ void TimeCounterClock::setNow(std::function<QDateTime()> now) {
   refresh();
 }
 
+void TimeCounterClock::setApp(MyApp* app) {
+  if (m_app == app) return;
+  m_app = app;
+  emit appChanged();
+  refresh();
+}
+
 void TimeCounterClock::refresh() {
-  auto& registry = ServiceRegistry::instance();
   const QDateTime now = m_now();
-  const QString text = registry.isRegistered<UtilRepository>() ? registry.get<UtilRepository>().formatTime(now, false)
-                                                               : now.toString(QStringLiteral("HH:mm"));
+  UtilRepository* util = servicesOf(m_app).util;
+  const QString text = util ? util->formatTime(now, false) : now.toString(QStringLiteral("HH:mm"));
   if (text == m_text) return;
   m_text = text;
   emit textChanged();

@@ -3,7 +3,7 @@
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -74,10 +74,9 @@ void EditPlaylistController::close() {
 }
 
 QCoro::Task<> EditPlaylistController::save() {
-  auto& registry = ServiceRegistry::instance();
-  if (!m_app || !registry.isRegistered<UtilRepository>() || !registry.isRegistered<PlaylistRepository>()) co_return;
-  UtilRepository& tools = registry.get<UtilRepository>();
-  PlaylistRepository& repository = registry.get<PlaylistRepository>();
+  if (!m_app || !servicesOf(m_app).util || !servicesOf(m_app).playlists) co_return;
+  UtilRepository& tools = *servicesOf(m_app).util;
+  PlaylistRepository& repository = *servicesOf(m_app).playlists;
 
   const QString name = m_name.trimmed();
   const QString url = m_url.trimmed();
@@ -118,5 +117,5 @@ QCoro::Task<> EditPlaylistController::save() {
   if (self) self->close();
   // The demo playlist stands in while the device has none of its own: start again so that the new
   // one is picked up.
-  if (current && current->isDemo) app->replaceAllPages(QStringLiteral("SplashScreen"));
+  if (current && current->isDemo) app->replaceAllPages(QStringLiteral("splash/SplashScreen"));
 }

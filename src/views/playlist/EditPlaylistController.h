@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // The add and edit form of a playlist (shown in a dialog): checks the name and the address, asks the
 // backend, says how it went, and closes (or, when the demo playlist is in use, starts again from

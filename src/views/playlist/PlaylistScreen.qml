@@ -9,7 +9,7 @@ FocusScope {
     id: root
     objectName: "playlistScreen"
 
-    readonly property bool large: UiHelpers.isFullScreen(Window.width, Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(Window.width, Window.height)
 
     PlaylistScreenController {
         id: controller

@@ -9,22 +9,10 @@
 #include "repositories/PlaylistRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "views/search/KeyDirection.h"
+#include "views/shell/MyApp.h"
 
-namespace {
-
-UtilRepository* util() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<UtilRepository>() ? &registry.get<UtilRepository>() : nullptr;
-}
-
-PlaylistRepository* playlists() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<PlaylistRepository>() ? &registry.get<PlaylistRepository>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PlaylistTilesModel::reset(QList<PlayListPtr> playlists, QString selectedId) {
   const int before = rowCount();
@@ -191,7 +179,7 @@ void PlaylistScreenController::connectPlaylist(const QString& playlistId) {
 }
 
 void PlaylistScreenController::goToEdit(const QString& playlistId) {
-  UtilRepository* tools = util();
+  UtilRepository* tools = servicesOf(m_app).util;
   if (!m_app || !tools) return;
   const bool adding = playlistId.isEmpty();
   if (!adding) {
@@ -213,7 +201,7 @@ void PlaylistScreenController::goToEdit(const QString& playlistId) {
 }
 
 void PlaylistScreenController::askDelete(const QString& playlistId) {
-  UtilRepository* tools = util();
+  UtilRepository* tools = servicesOf(m_app).util;
   if (!m_app || !tools || !playlist(playlistId)) return;
   QPointer<PlaylistScreenController> self(this);
   tools->showYesNoAlertDialog(
@@ -226,8 +214,8 @@ void PlaylistScreenController::askDelete(const QString& playlistId) {
 }
 
 QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
-  UtilRepository* tools = util();
-  PlaylistRepository* repository = playlists();
+  UtilRepository* tools = servicesOf(m_app).util;
+  PlaylistRepository* repository = servicesOf(m_app).playlists;
   QPointer<MyApp> app(m_app);
   if (!app || !tools || !repository) co_return;
   const PlayListPtr p = playlist(playlistId);
@@ -248,7 +236,7 @@ QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
   timer.start(50);
   co_await timer;
   // Without any playlist there is nothing to show: the start finds out what the device has now.
-  if (app && app->playLists().isEmpty()) app->replaceAllPages(QStringLiteral("SplashScreen"));
+  if (app && app->playLists().isEmpty()) app->replaceAllPages(QStringLiteral("splash/SplashScreen"));
 }
 
 void PlaylistScreenController::openWebsite() {
@@ -260,6 +248,6 @@ void PlaylistScreenController::openWebsite() {
 void PlaylistScreenController::copy(const QString& value, const QString& toast) {
   if (value.isEmpty()) return;
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(value);
-  UtilRepository* tools = util();
+  UtilRepository* tools = servicesOf(m_app).util;
   if (!toast.isEmpty() && m_app && tools) tools->showToast(*m_app, toast);
 }

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // The playlist tiles: one per playlist of the device, in the published order, then the add tile.
 class PlaylistTilesModel : public QAbstractListModel {

@@ -6,21 +6,14 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
-#include "views/reply/ReplyRules.h"
 #include "views/parental/ParentalGate.h"
+#include "views/reply/ReplyRules.h"
+#include "views/shell/MyApp.h"
 
 const QString ReplyScreenController::kPlayerPage = QStringLiteral("player/ChannelPlayer");
 const QString ReplyScreenController::kUnavailableText = QStringLiteral("Unavailable to play the program");
 
-namespace {
-
-UtilRepository* utilRepository() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<UtilRepository>() ? &registry.get<UtilRepository>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ReplyScreenController::ReplyScreenController(QObject* parent) : QObject(parent) {
   m_dayPrograms.setFormatter([this](qint64 seconds) { return timeText(seconds); });
@@ -61,7 +54,7 @@ qint64 ReplyScreenController::now() const {
 
 QString ReplyScreenController::timeText(qint64 seconds) const {
   const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds, m_zone);
-  if (UtilRepository* util = utilRepository()) return util->formatTime(time, true);
+  if (UtilRepository* util = servicesOf(m_app).util) return util->formatTime(time, true);
   return time.toString(QStringLiteral("MMM dd . HH:mm"));
 }
 
@@ -73,10 +66,8 @@ QList<CategoryPtr> ReplyScreenController::channelCategories() const {
 void ReplyScreenController::start() {
   if (m_started) return;
   m_started = true;
-  auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<StorageRepository>())
-    m_locked = registry.get<StorageRepository>().getLockedCategories(ContentsType::channel);
-  if (registry.isRegistered<ContentRepository>()) m_guide = new GuideLoader(registry.get<ContentRepository>(), this);
+  if (servicesOf(m_app).storage) m_locked = servicesOf(m_app).storage->getLockedCategories(ContentsType::channel);
+  if (servicesOf(m_app).contents) m_guide = new GuideLoader(*servicesOf(m_app).contents, this);
   if (singleChannel())
     openSingleChannel();
   else
@@ -197,7 +188,7 @@ void ReplyScreenController::chooseCategory(int index) {
     self->applyCategory(index, id);
   };
   if (UtilRepository::isAdult(category->title) && !m_unlockedCategories.contains(category->id)) {
-    if (UtilRepository* util = utilRepository()) util->showLockAlert(*m_app, std::move(choose));
+    if (UtilRepository* util = servicesOf(m_app).util) util->showLockAlert(*m_app, std::move(choose));
     return;
   }
   choose();
@@ -237,7 +228,7 @@ void ReplyScreenController::chooseChannel(int index) {
   const CategoryPtr shown = m_categories.at(m_selectedCategory);
   const bool insideUnlocked = shown && m_unlockedCategories.contains(shown->id);
   if (!insideUnlocked && !unlocked(*channel) && parental::needsPin(channelCategories(), *channel)) {
-    if (UtilRepository* util = utilRepository())
+    if (UtilRepository* util = servicesOf(m_app).util)
       util->showLockAlert(*m_app, [self, choose, id = channel->id] {
         if (self) self->m_unlockedChannels.insert(id);
         choose();
@@ -286,14 +277,14 @@ QCoro::Task<> ReplyScreenController::clickProgram(int index) {
   co_await QCoro::sleepFor(std::chrono::milliseconds(kSelectPause));
   if (!self || !m_app || m_channel != channel) co_return;
   if (!program->hasArchive) {
-    if (UtilRepository* util = utilRepository()) util->showToast(*m_app, kUnavailableText);
+    if (UtilRepository* util = servicesOf(m_app).util) util->showToast(*m_app, kUnavailableText);
     co_return;
   }
   if (!m_playerAllowed) co_return;
   // A past programme of an adult channel plays after the PIN, however the channel was reached (the
   // first channel of the first category is shown without a click).
   if (!unlocked(*channel) && parental::needsPin(channelCategories(), *channel)) {
-    if (UtilRepository* util = utilRepository())
+    if (UtilRepository* util = servicesOf(m_app).util)
       util->showLockAlert(*m_app, [self, channel] {
         if (!self || self->m_channel != channel) return;
         self->m_unlockedChannels.insert(channel->id);

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "models/ChannelModel.h"
-#include "views/MyApp.h"
 #include "views/reply/ReplyModels.h"
+#include "views/shell/MyApp.h"
 
 class GuideLoader;
 

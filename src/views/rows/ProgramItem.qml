@@ -18,7 +18,7 @@ Item {
         anchors.fill: parent
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignLeft
-        text: root.program ? RowRules.programLine(root.program) : ""
+        text: root.program ? RowRules.programLine(MyApp, root.program) : ""
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 15

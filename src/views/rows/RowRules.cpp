@@ -3,8 +3,7 @@
 #include "blocs/content/ContentBloc.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 namespace rows {
 
@@ -56,17 +55,9 @@ QString programLine(const ProgramModel& program, const QString& startText, const
   return startText + QStringLiteral(" - ") + stopText + QLatin1Char(' ') + UtilRepository::decodeBase64(program.title);
 }
 
-
 }  // namespace rows
 
-namespace {
-
-UtilRepository* util() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<UtilRepository>() ? &registry.get<UtilRepository>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int RowRules::categoryCount(MyApp* app, const QString& categoryId, const QString& contentsType, bool archiveOnly) {
   ContentBloc* bloc = app ? app->contentBloc() : nullptr;
@@ -78,9 +69,9 @@ int RowRules::categoryCount(MyApp* app, const QString& categoryId, const QString
   return it->count(categoryId);
 }
 
-QString RowRules::programLine(const ProgramRef& program) {
+QString RowRules::programLine(MyApp* app, const ProgramRef& program) {
   if (!program.record) return {};
-  UtilRepository* repository = util();
+  UtilRepository* repository = servicesOf(app).util;
   const QString start = repository ? repository->getProgramTime(program.record->startTimestamp) : QString();
   const QString stop = repository ? repository->getProgramTime(program.record->stopTimestamp) : QString();
   return rows::programLine(*program.record, start, stop);
@@ -89,7 +80,6 @@ QString RowRules::programLine(const ProgramRef& program) {
 bool RowRules::showArchiveIcon() {
   return globals().showArchiveIcon;
 }
-
 
 void RowRules::watch(ContentBloc* bloc) {
   if (bloc == m_bloc) return;

@@ -54,7 +54,8 @@ class RowRules : public QObject {
 
   Q_INVOKABLE static QString categoryLabelKey(const QString& categoryId) { return rows::categoryLabelKey(categoryId); }
   Q_INVOKABLE int categoryCount(MyApp* app, const QString& categoryId, const QString& contentsType, bool archiveOnly);
-  Q_INVOKABLE static QString programLine(const ProgramRef& program);
+  // Times in the user's format (taken from `app`'s settings; 24-hour without an app).
+  Q_INVOKABLE static QString programLine(MyApp* app, const ProgramRef& program);
   // The catch-up mark on channel rows is a user setting.
   Q_INVOKABLE static bool showArchiveIcon();
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
-#include "views/Navigator.h"
+#include "views/shell/Navigator.h"
 
 // Opens one page on top of a screen at a time: a second push is ignored while the page pushed
 // first is still open (a double click or a repeated Enter opens one detail page, not two). Tells

@@ -14,7 +14,7 @@ FocusScope {
     // A page of its own (from a cast member's movies): Back button, no channel row.
     property bool showBackButton: false
     property string initialText: ""
-    readonly property bool large: UiHelpers.isFullScreen(Window.width, Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(Window.width, Window.height)
 
     SearchScreenController {
         id: controller

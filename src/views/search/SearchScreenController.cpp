@@ -7,11 +7,11 @@
 
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
 #include "shared/utils/SingleThreadPool.h"
-#include "views/HomeScreenController.h"
-#include "views/search/KeyDirection.h"
+#include "views/home/HomeScreenController.h"
 #include "views/parental/ParentalGate.h"
+#include "views/search/KeyDirection.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -120,9 +120,12 @@ void SearchScreenController::followContent() {
   m_movieSource = movies;
   m_seriesSource = series;
   // Items of the categories the parental lock hides are not searched at all.
-  m_channelList = parental::withoutHidden(channels, parental::hiddenCategories(ContentsType::channel));
-  m_movieList = parental::withoutHidden(movies, parental::hiddenCategories(ContentsType::movie));
-  m_seriesList = parental::withoutHidden(series, parental::hiddenCategories(ContentsType::series));
+  m_channelList =
+      parental::withoutHidden(channels, parental::hiddenCategories(servicesOf(m_app).storage, ContentsType::channel));
+  m_movieList =
+      parental::withoutHidden(movies, parental::hiddenCategories(servicesOf(m_app).storage, ContentsType::movie));
+  m_seriesList =
+      parental::withoutHidden(series, parental::hiddenCategories(servicesOf(m_app).storage, ContentsType::series));
   m_indexes = {CatalogueIndex::ofChannels(m_channelList), CatalogueIndex::ofContents(m_movieList),
                CatalogueIndex::ofContents(m_seriesList)};
   m_lastFolded.clear();
@@ -281,9 +284,8 @@ void SearchScreenController::open(int row, int index) {
   // The record itself is remembered, not its place: the rows may change while the prompt is open.
   const QString id = model->idAt(index);
   QPointer<SearchScreenController> self(this);
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<UtilRepository>()) return;
-  registry.get<UtilRepository>().showLockAlert(*m_app, [self, row, id] {
+  if (!servicesOf(m_app).util) return;
+  servicesOf(m_app).util->showLockAlert(*m_app, [self, row, id] {
     if (!self) return;
     ResultRowModel* rows = self->rowModel(row);
     for (int i = 0; rows && i < rows->count(); ++i) {
@@ -333,8 +335,8 @@ void SearchScreenController::openRecord(int row, int index) {
 void SearchScreenController::back() {
   if (!m_app) return;
   if (ContentBloc* bloc = m_app->contentBloc()) {
-    bloc->selectChannel(true, -1);
-    bloc->selectChannel(false, -1);
+    bloc->selectCategory(-1);
+    bloc->selectChannel(-1);
   }
   m_app->navigator()->pop();
 }

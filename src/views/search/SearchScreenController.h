@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "views/HomeScreenController.h"
-#include "views/MyApp.h"
+#include "views/home/HomeScreenController.h"
 #include "views/search/CatalogueIndex.h"
 #include "views/search/PushedPageGuard.h"
 #include "views/search/ResultRowModel.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the search screen: channels, movies and series of the loaded catalogue whose title
 // contains the typed text, in three rows the user walks with the keys or the pointer, and opening

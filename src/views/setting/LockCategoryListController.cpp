@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "repositories/StorageRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 void LockCategoryModel::reset(QList<CategoryPtr> categories, const QStringList& hidden) {
   beginResetModel();
@@ -83,9 +83,8 @@ void LockCategoryListController::load() {
   const QList<CategoryPtr>& all = type() == ContentsType::movie    ? state.movieCategories()
                                   : type() == ContentsType::series ? state.seriesCategories()
                                                                    : state.channelCategories();
-  auto& registry = ServiceRegistry::instance();
-  m_hidden = registry.isRegistered<StorageRepository>() ? registry.get<StorageRepository>().getLockedCategories(type())
-                                                        : state.lockedCategories(type());
+  m_hidden = servicesOf(app()).storage ? servicesOf(app()).storage->getLockedCategories(type())
+                                       : state.lockedCategories(type());
   m_model.reset(offered(all), m_hidden);
   emit countChanged();
   select(count() > 0 ? 0 : -1);

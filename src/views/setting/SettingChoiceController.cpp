@@ -4,14 +4,9 @@
 
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/StorageRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
-
-StorageRepository* storage() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
-}
 
 SettingChoiceController::Choice keyed(const char* key, const char* value, int position) {
   return {QString::fromLatin1(key), QString(), QString::fromLatin1(value), position};
@@ -121,7 +116,7 @@ void SettingChoiceController::setChoice(const QString& value) {
 }
 
 void SettingChoiceController::load() {
-  const StorageRepository* store = storage();
+  const StorageRepository* store = servicesOf(app()).storage;
   const QString stored = store ? store->getCoreData(keyOf(m_kind)) : QString();
   const QList<Choice> choices = choicesOf(m_kind);
   // A stored value that is none of the entries counts as nothing stored.
@@ -190,6 +185,6 @@ void SettingChoiceController::ok() {
     return;
   }
   // The live sort stores the sort alone: the catch-up mark on channel rows is a separate matter.
-  StorageRepository* store = storage();
+  StorageRepository* store = servicesOf(app()).storage;
   closeIfSaved(store && store->saveCoreData(keyOf(m_kind), m_choice));
 }

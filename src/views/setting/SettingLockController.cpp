@@ -6,7 +6,7 @@
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 const QString kLockCodeKey = QStringLiteral("lock-code");
@@ -58,11 +58,8 @@ QCoro::Task<bool> SettingLockController::changePin(PlaylistRepository& playlists
 
 void SettingLockController::submit(const QString& current, const QString& newPin, const QString& confirm) {
   if (m_busy || !app()) return;
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<UtilRepository>() || !registry.isRegistered<PlaylistRepository>() ||
-      !registry.isRegistered<StorageRepository>())
-    return;
-  UtilRepository& util = registry.get<UtilRepository>();
+  if (!servicesOf(app()).util || !servicesOf(app()).playlists || !servicesOf(app()).storage) return;
+  UtilRepository& util = *servicesOf(app()).util;
   const QString lockCode = util.getLockCode();
   m_verdict = validate(lockCode, current, newPin, confirm);
   emit validityChanged();
@@ -74,8 +71,7 @@ void SettingLockController::submit(const QString& current, const QString& newPin
 }
 
 QCoro::Task<> SettingLockController::send(QString oldPin, QString newPin) {
-  auto& registry = ServiceRegistry::instance();
-  UtilRepository& util = registry.get<UtilRepository>();
+  UtilRepository& util = *servicesOf(app()).util;
   // What the end of the change needs, held apart from this panel: the user may close the dialog
   // while the backend answers, and the outcome must still be kept and told.
   QPointer<MyApp> app(this->app());
@@ -85,8 +81,8 @@ QCoro::Task<> SettingLockController::send(QString oldPin, QString newPin) {
   m_busy = true;
   emit busyChanged();
   const int progress = util.showProgressing(*app);
-  const bool changed = co_await changePin(registry.get<PlaylistRepository>(), registry.get<StorageRepository>(),
-                                          std::move(oldPin), std::move(newPin));
+  const bool changed =
+      co_await changePin(*servicesOf(app).playlists, *servicesOf(app).storage, std::move(oldPin), std::move(newPin));
   if (self) {
     self->m_busy = false;
     emit self->busyChanged();

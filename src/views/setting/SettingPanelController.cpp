@@ -1,6 +1,6 @@
 #include "views/setting/SettingPanelController.h"
 
-#include "views/StorageRefusal.h"
+#include "views/shell/StorageRefusal.h"
 
 SettingPanelController::SettingPanelController(QObject* parent) : QObject(parent) {
   m_focusTimer.setSingleShot(true);

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "views/shell/MyApp.h"
 #include "views/widgets/DialogHost.h"
-#include "views/MyApp.h"
 
 // What every settings panel shares: the application root it acts for, the dialog it is the content
 // of (OK and CANCEL end it), and the keyboard selection whose row takes the focus 50 ms after a move.

@@ -9,7 +9,7 @@ FocusScope {
     objectName: "settingScreen"
 
     property var home: null
-    readonly property bool large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+    readonly property bool large: UiHelpers.isLargeWindow(page.Window.width, page.Window.height)
     readonly property real iconSize: large ? 30 : 25
     readonly property real sideSpace: large ? 30 : 20
 

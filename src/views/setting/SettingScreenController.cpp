@@ -8,7 +8,7 @@
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -193,8 +193,7 @@ void SettingScreenController::open(int entry) {
   // A hand-over of the keys still on its way would take them from the panel about to open; the
   // page gets them back when the panel closes.
   m_focusTimer.stop();
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<UtilRepository>()) return;
+  if (!servicesOf(m_app).util) return;
   if (entry == UpdateNow) {
     runUpdate();
     return;
@@ -207,8 +206,8 @@ void SettingScreenController::open(int entry) {
     headline.setWeight(QFont::Medium);
     style.titleStyle = headline;
   }
-  registry.get<UtilRepository>().showAlertDialog(*m_app, QUrl(panel.content), panel.properties, panel.title,
-                                                 panel.height, panel.width, style);
+  servicesOf(m_app).util->showAlertDialog(*m_app, QUrl(panel.content), panel.properties, panel.title, panel.height,
+                                          panel.width, style);
 }
 
 QCoro::Task<> SettingScreenController::runUpdate() {
@@ -217,6 +216,6 @@ QCoro::Task<> SettingScreenController::runUpdate() {
   m_updating = true;
   QPointer<SettingScreenController> self(this);
   QPointer<MyApp> app(m_app);
-  co_await ServiceRegistry::instance().get<UtilRepository>().updateApp(*app);
+  co_await servicesOf(m_app).util->updateApp(*app);
   if (self) self->m_updating = false;
 }

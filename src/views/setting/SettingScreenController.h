@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QVariantList>
 
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the settings page: its twelve entries in two columns, which entry is in focus, the arrow,
 // Tab and Enter keys in the page's fixed orders, and what each entry opens (a panel in a dialog, or

@@ -5,16 +5,15 @@
 
 #include "repositories/PlayerRepository.h"
 #include "repositories/StorageRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 SettingSubtitleController::SettingSubtitleController(QObject* parent) : SettingPanelController(parent) {
   load();
 }
 
 void SettingSubtitleController::load() {
-  auto& registry = ServiceRegistry::instance();
-  if (!registry.isRegistered<PlayerRepository>()) return;
-  const PlayerRepository& player = registry.get<PlayerRepository>();
+  if (!servicesOf(app()).player) return;
+  const PlayerRepository& player = *servicesOf(app()).player;
   m_enabled = player.getSubtitleEnabled();
   const double stored = player.getSubtitleSize();
   // Smaller sizes are raised to the slider's least; a larger one (from the player's own panel) stays.
@@ -26,8 +25,8 @@ void SettingSubtitleController::load() {
 
 const QList<QColor>& SettingSubtitleController::keyColors() {
   static const QList<QColor> colors = {
-      QColor::fromRgb(255, 255, 255), QColor::fromRgb(255, 255, 0), QColor::fromRgb(0, 255, 255),
-      QColor::fromRgb(0, 255, 0),     QColor::fromRgb(255, 0, 255), QColor::fromRgb(255, 0, 0),
+      QColor::fromRgb(255, 255, 255), QColor::fromRgb(255, 255, 0),   QColor::fromRgb(0, 255, 255),
+      QColor::fromRgb(0, 255, 0),     QColor::fromRgb(255, 0, 255),   QColor::fromRgb(255, 0, 0),
       QColor::fromRgb(0, 0, 255),     QColor::fromRgb(128, 128, 128), QColor::fromRgb(0, 0, 0),
   };
   return colors;
@@ -125,14 +124,14 @@ QString SettingSubtitleController::sizeText(double size) {
 }
 
 void SettingSubtitleController::ok() {
-  auto& registry = ServiceRegistry::instance();
-  bool saved = registry.isRegistered<StorageRepository>();
+  bool saved = servicesOf(app()).storage;
   if (saved) {
-    StorageRepository& store = registry.get<StorageRepository>();
-    saved = store.saveCoreData(QStringLiteral("subtitle-background-color"), colorText(m_backgroundColor)) &&
-            store.saveCoreData(QStringLiteral("subtitle-color"), colorText(m_textColor)) &&
-            store.saveCoreData(QStringLiteral("subtitle-enabled"), m_enabled ? QStringLiteral("1") : QStringLiteral("0")) &&
-            store.saveCoreData(QStringLiteral("subtitle-size"), sizeText(m_size));
+    StorageRepository& store = *servicesOf(app()).storage;
+    saved =
+        store.saveCoreData(QStringLiteral("subtitle-background-color"), colorText(m_backgroundColor)) &&
+        store.saveCoreData(QStringLiteral("subtitle-color"), colorText(m_textColor)) &&
+        store.saveCoreData(QStringLiteral("subtitle-enabled"), m_enabled ? QStringLiteral("1") : QStringLiteral("0")) &&
+        store.saveCoreData(QStringLiteral("subtitle-size"), sizeText(m_size));
   }
   closeIfSaved(saved);
 }

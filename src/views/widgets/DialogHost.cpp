@@ -9,11 +9,19 @@ QUrl DialogHost::dialogUrl(const QString& kind) {
   return QUrl(QStringLiteral("qrc:/Norvane/views/widgets/%1.qml").arg(kind));
 }
 
+QUrl DialogHost::contentUrl(const QUrl& content) {
+  if (content.isEmpty() || !content.isRelative()) return content;
+  return QUrl(QStringLiteral("qrc:/Norvane/views/%1.qml").arg(content.path()));
+}
+
 int DialogHost::open(const QString& kind, const QVariantMap& properties, Actions actions) {
   const int id = m_nextId++;
   m_open.append(Entry{id, kind, std::move(actions)});
   emit dialogsChanged();
-  emit opened(id, dialogUrl(kind), properties);
+  QVariantMap shown = properties;
+  const auto content = shown.find(QStringLiteral("contentSource"));
+  if (content != shown.end()) *content = contentUrl(content->toUrl());
+  emit opened(id, dialogUrl(kind), shown);
   return id;
 }
 

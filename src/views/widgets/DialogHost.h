@@ -33,7 +33,9 @@ class DialogHost : public QObject {
   explicit DialogHost(QObject* parent = nullptr);
 
   // `kind` names the dialog's QML file: a shared one by its name ("YesNoAlertDialog"), others by
-  // their path below the module ("views/AccountDialog"). Returns the dialog's id.
+  // their path below the module ("views/home/AccountDialog"). Returns the dialog's id.
+  // A "contentSource" (the body of an alert dialog) given by name below views/ ("widgets/PinCodeWidget")
+  // is resolved here: the services name the contents they ask for and leave the files to the views.
   int open(const QString& kind, const QVariantMap& properties, Actions actions = {});
   // Closes a dialog from the program; no action runs.
   Q_INVOKABLE void close(int id);
@@ -44,6 +46,8 @@ class DialogHost : public QObject {
   Q_INVOKABLE void finish(int id, int result);
 
   Q_INVOKABLE static QUrl dialogUrl(const QString& kind);
+  // The file of a dialog content named below views/; an address is kept as it is.
+  static QUrl contentUrl(const QUrl& content);
 
   int openCount() const { return static_cast<int>(m_open.size()); }
   QString topKind() const { return m_open.isEmpty() ? QString() : m_open.last().kind; }

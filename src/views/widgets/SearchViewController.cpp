@@ -2,7 +2,7 @@
 
 #include "blocs/content/ContentBloc.h"
 #include "blocs/episods/EpisodsBloc.h"
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 SearchViewController::SearchViewController(QObject* parent) : QObject(parent) {}
 
@@ -17,9 +17,9 @@ void SearchViewController::follow() {
   disconnect(m_following);
   ContentBloc* bloc = contentBloc();
   if (!bloc) return;
-  m_seenFilter = bloc->state().secondSearchTitle();
+  m_seenFilter = bloc->state().categoryFilter();
   m_following = connect(bloc, &ContentBloc::stateChanged, this, [this, bloc] {
-    const QString filter = bloc->state().secondSearchTitle();
+    const QString filter = bloc->state().categoryFilter();
     const bool emptied = filter.isEmpty() && !m_seenFilter.isEmpty();
     m_seenFilter = filter;
     if (emptied && !m_callbackMode && !servesEpisodes()) emit clearedElsewhere();
@@ -63,7 +63,7 @@ QString SearchViewController::startText() const {
     return bloc ? bloc->state().searchTitle() : QString();
   }
   ContentBloc* bloc = contentBloc();
-  return bloc ? bloc->state().secondSearchTitle() : QString();
+  return bloc ? bloc->state().categoryFilter() : QString();
 }
 
 void SearchViewController::edited(const QString& text) {

@@ -11,8 +11,8 @@ QString UiHelpers::formatRating(const QString& rating) {
   return QString::number(value, 'f', 1);
 }
 
-bool UiHelpers::isFullScreen(qreal width, qreal height) {
-  return UtilRepository::isFullScreen(QSizeF(width, height));
+bool UiHelpers::isLargeWindow(qreal width, qreal height) {
+  return UtilRepository::isLargeWindow(QSizeF(width, height));
 }
 
 bool UiHelpers::isSvgFile(const QString& path) {

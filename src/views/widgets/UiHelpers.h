@@ -19,6 +19,6 @@ class UiHelpers : public QObject {
   Q_INVOKABLE static QString formatRating(const QString& rating);
 
   // UtilRepository's rules, for QML. `width` and `height` are the whole window's.
-  Q_INVOKABLE static bool isFullScreen(qreal width, qreal height);
+  Q_INVOKABLE static bool isLargeWindow(qreal width, qreal height);
   Q_INVOKABLE static bool isSvgFile(const QString& path);
 };

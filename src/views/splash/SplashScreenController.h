@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the splash screen: shows the stored MAC address and device key, starts the device
 // identification and authentication, and asks before the window closes.
@@ -33,7 +33,7 @@ class SplashScreenController : public QObject {
   Q_INVOKABLE void start();
   // Takes the MAC address and device key the authentication has set.
   Q_INVOKABLE void refreshIds();
-  Q_INVOKABLE void onExit();
+  Q_INVOKABLE void confirmExit();
 
  signals:
   void appChanged();

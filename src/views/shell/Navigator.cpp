@@ -1,4 +1,4 @@
-#include "views/Navigator.h"
+#include "views/shell/Navigator.h"
 
 Navigator::Navigator(QObject* parent) : QObject(parent) {}
 

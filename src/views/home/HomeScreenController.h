@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 // Logic of the home screen: the side menu (selection, expansion, visibility), the body shown beside
 // it, the cover picture with its 400 ms delay, the background picture, the account dialog, the exit
@@ -74,7 +74,7 @@ class HomeScreenController : public QObject {
   Q_INVOKABLE void toggleMenu();
 
   Q_INVOKABLE bool handleKey(int key);
-  Q_INVOKABLE void onExit();
+  Q_INVOKABLE void confirmExit();
   Q_INVOKABLE void showAccount();
 
  signals:

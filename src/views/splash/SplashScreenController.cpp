@@ -1,11 +1,11 @@
-#include "views/SplashScreenController.h"
+#include "views/splash/SplashScreenController.h"
 
 #include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent) {}
 
@@ -31,22 +31,21 @@ void SplashScreenController::start() {
   if (m_started) return;
   m_started = true;
   auto& g = globals();
-  auto& store = ServiceRegistry::instance().get<StorageRepository>();
+  auto& store = *servicesOf(m_app).storage;
   g.macAddress = store.getCoreData(QStringLiteral("mac-address"));
   g.deviceKey = store.getCoreData(QStringLiteral("device-key"));
   g.showArchiveIcon =
       store.getCoreData(QStringLiteral("visible-archive-icon"), QStringLiteral("1")) == QStringLiteral("1");
   refreshIds();
-  if (m_app) m_app->setCloseHandler(this, [this] { onExit(); });
+  if (m_app) m_app->setCloseHandler(this, [this] { confirmExit(); });
   identify();
 }
 
 QCoro::Task<> SplashScreenController::identify() {
   QPointer<SplashScreenController> self(this);
-  auto& registry = ServiceRegistry::instance();
-  const bool identified = co_await registry.get<UtilRepository>().getDeviceId();
+  const bool identified = co_await servicesOf(m_app).util->getDeviceId();
   if (!self) co_return;
-  if (identified && m_app) co_await registry.get<PlaylistRepository>().load(*m_app);
+  if (identified && m_app) co_await servicesOf(m_app).playlists->load(*m_app);
   if (!self) co_return;
   refreshIds();
   emit identificationFinished(identified);
@@ -58,7 +57,7 @@ void SplashScreenController::setExitPromptOpen(bool open) {
   emit exitPromptOpenChanged();
 }
 
-void SplashScreenController::onExit() {
+void SplashScreenController::confirmExit() {
   if (!m_app || m_exitPromptOpen) return;
   setExitPromptOpen(true);
   QPointer<SplashScreenController> self(this);

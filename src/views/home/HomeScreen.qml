@@ -71,7 +71,7 @@ BackgroundWidget {
             selectedEntry: controller.selectedEntry
             expanded: controller.menuExpanded
             // The larger layout follows the size of the whole window.
-            large: UiHelpers.isFullScreen(page.Window.width, page.Window.height)
+            large: UiHelpers.isLargeWindow(page.Window.width, page.Window.height)
             onHoverChanged: inside => controller.menuHovered(inside)
             onEntryClicked: index => controller.menuClicked(index)
         }

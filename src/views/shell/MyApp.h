@@ -16,8 +16,9 @@
 #include "blocs/playlist/PlayListBloc.h"
 #include "blocs/user/UserBloc.h"
 #include "repositories/PageContext.h"
+#include "repositories/Services.h"
+#include "views/shell/Navigator.h"
 #include "views/widgets/DialogHost.h"
-#include "views/Navigator.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -44,7 +45,9 @@ class MyApp : public QObject, public PageContext {
  public:
   static MyApp* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
-  explicit MyApp(QObject* parent = nullptr);
+  // The page tree acts through `services`; a member left null (tests of the shell alone) leaves out
+  // what needs it (without the catalogue services there are no catalogue state holders).
+  explicit MyApp(const Services& services, QObject* parent = nullptr);
   ~MyApp() override;
 
   // The toast shown when a change could not be written to disk.
@@ -57,6 +60,7 @@ class MyApp : public QObject, public PageContext {
   // Reads and stores the start language, then follows the localization state. Needs the core store.
   void init();
 
+  const Services& services() const { return m_services; }
   Navigator* navigator() const { return m_navigator; }
   DialogHost* dialogs() const { return m_dialogs; }
   PlayListBloc* playListBloc() const { return m_playListBloc; }
@@ -116,6 +120,7 @@ class MyApp : public QObject, public PageContext {
   void applyLanguage(const QString& code);
 
   QQmlEngine* m_engine = nullptr;
+  Services m_services;
   Navigator* m_navigator;
   DialogHost* m_dialogs;
   PlayListBloc* m_playListBloc;
@@ -132,3 +137,9 @@ class MyApp : public QObject, public PageContext {
   std::function<bool(const QUrl&)> m_openUrl;
   bool m_initialised = false;
 };
+
+// The services of the page tree `app` belongs to; none without an application root.
+inline const Services& servicesOf(const MyApp* app) {
+  static const Services none;
+  return app ? app->services() : none;
+}

@@ -1,7 +1,10 @@
-#include "views/WindowShell.h"
+#include "views/shell/WindowShell.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include "repositories/UtilRepository.h"
 
 namespace {
 
@@ -128,4 +131,83 @@ void WindowShell::endMove() {
 
 void WindowShell::settleMaximized() {
   if (m_window && m_window->windowStates().testFlag(Qt::WindowMaximized)) fillLater(m_window);
+}
+
+namespace windowshape {
+
+QPoint cornerPosition(int corner, QSize size, const QRect& available) {
+  const int left = available.left();
+  const int top = available.top();
+  const int right = available.left() + available.width() - size.width();
+  const int bottom = available.top() + available.height() - size.height();
+  switch (corner) {
+    case 1:
+      return {right, top};
+    case 2:
+      return {left, top};
+    case 3:
+      return {left, bottom};
+    default:
+      return {right, bottom};
+  }
+}
+
+}  // namespace windowshape
+
+namespace {
+
+QRect availableArea(const QQuickWindow* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+QPoint centredAt(const QRect& area, QSize size) {
+  return area.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+}  // namespace
+
+bool WindowShell::isFullScreen(const QQuickWindow* window) {
+  return window && window->visibility() == QWindow::FullScreen;
+}
+
+void WindowShell::toggleFullScreen(QQuickWindow* window) {
+  if (!window) return;
+  if (isFullScreen(window)) {
+    window->showNormal();
+    maximize(window);
+  } else {
+    window->showFullScreen();
+  }
+}
+
+void WindowShell::showAsPicture(QQuickWindow* window, int corner) {
+  if (!window) return;
+  const QRect available = availableArea(window);
+  if (window->visibility() == QWindow::FullScreen || window->visibility() == QWindow::Maximized) window->showNormal();
+  window->setMinimumSize(windowshape::kPictureMinimum);
+  window->resize(windowshape::kPictureSize);
+  window->setPosition(windowshape::cornerPosition(corner, windowshape::kPictureSize, available));
+  window->setMaximumSize(windowshape::kPictureMaximum);
+  window->setFlag(Qt::WindowStaysOnTopHint, true);
+  window->show();
+}
+
+void WindowShell::showAsMainWindow(QQuickWindow* window) {
+  if (!window) return;
+  const QRect available = availableArea(window);
+  window->setFlag(Qt::WindowStaysOnTopHint, false);
+  window->setMinimumSize(windowshape::kWindowSize);
+  window->resize(windowshape::kWindowSize);
+  window->setPosition(centredAt(available, windowshape::kWindowSize));
+  window->setMaximumSize(UtilRepository::getDisplaySize().expandedTo(windowshape::kWindowSize));
+  window->show();
+  maximize(window);
+}
+
+void WindowShell::centreAtDefaultSize(QQuickWindow* window) {
+  if (!window) return;
+  window->resize(windowshape::kWindowSize);
+  if (QScreen* screen = window->screen())
+    window->setPosition(centredAt(screen->availableGeometry(), windowshape::kWindowSize));
 }

@@ -1,4 +1,4 @@
-#include "views/HomeScreenController.h"
+#include "views/home/HomeScreenController.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/MyApp.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void HomeScreenController::start() {
   m_started = true;
   auto& g = globals();
   g.storeBuild = g.storeBuildSetting == QStringLiteral("1");
-  if (m_app) m_app->setCloseHandler(this, [this] { onExit(); });
+  if (m_app) m_app->setCloseHandler(this, [this] { confirmExit(); });
   setBody(QString::fromLatin1(kEntries[Home].page), {});
   emit menuEntriesChanged();
 }
@@ -125,8 +125,7 @@ void HomeScreenController::afterFirstLayout() {
                      {QStringLiteral("description"), description},
                      {QStringLiteral("boxHeight"), 300}},
                     {[self] {
-                       if (self && self->m_app)
-                         ServiceRegistry::instance().get<UtilRepository>().updateApp(*self->m_app);
+                       if (self && self->m_app) servicesOf(self->m_app).util->updateApp(*self->m_app);
                      },
                      {},
                      {}});
@@ -159,9 +158,8 @@ void HomeScreenController::menuClicked(int index) {
   switch (index) {
     case Reload:
       // The cached catalogue goes; the splash screen authenticates and loads everything again.
-      if (ServiceRegistry::instance().isRegistered<ContentRepository>())
-        ServiceRegistry::instance().get<ContentRepository>().clearLocalContentsData();
-      if (m_app) m_app->replaceAllPages(QStringLiteral("SplashScreen"));
+      if (servicesOf(m_app).contents) servicesOf(m_app).contents->clearLocalContentsData();
+      if (m_app) m_app->replaceAllPages(QStringLiteral("splash/SplashScreen"));
       return;
     case Account:
       showAccount();
@@ -233,7 +231,7 @@ void HomeScreenController::toggleMenu() {
 bool HomeScreenController::handleKey(int key) {
   switch (key) {
     case Qt::Key_Escape:
-      onExit();
+      confirmExit();
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -251,7 +249,7 @@ void HomeScreenController::setExitPromptOpen(bool open) {
   emit exitPromptOpenChanged();
 }
 
-void HomeScreenController::onExit() {
+void HomeScreenController::confirmExit() {
   if (!m_app || m_exitPromptOpen) return;
   setExitPromptOpen(true);
   QPointer<HomeScreenController> self(this);
@@ -272,7 +270,7 @@ void HomeScreenController::onExit() {
 void HomeScreenController::showAccount() {
   if (!m_app) return;
   const auto& g = globals();
-  m_app->openDialog(QStringLiteral("views/AccountDialog"),
+  m_app->openDialog(QStringLiteral("views/home/AccountDialog"),
                     {{QStringLiteral("macAddress"), g.macAddress},
                      {QStringLiteral("deviceKey"), g.deviceKey},
                      {QStringLiteral("expiryText"), expiryText()}},

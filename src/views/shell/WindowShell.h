@@ -6,6 +6,23 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QRect>
+#include <QSize>
+
+// The shapes the program gives its one window: the normal window and the picture-in-picture window
+// in a corner of the screen.
+namespace windowshape {
+
+inline constexpr QSize kPictureSize{350, 220};
+inline constexpr QSize kPictureMinimum{200, 150};
+inline constexpr QSize kPictureMaximum{1200, 800};
+inline constexpr QSize kWindowSize{1300, 800};
+
+// Top-left corner of a window of `size` placed at picture-in-picture `corner` (0 bottom right and
+// any unknown code, 1 top right, 2 top left, 3 bottom left) of the screen's `available` area.
+QPoint cornerPosition(int corner, QSize size, const QRect& available);
+
+}  // namespace windowshape
 
 // Window operations of our own title bar: minimise, maximise/restore and moving the frameless window.
 // Where the system has no window manager to honour "maximised" (a bare X server), the window is made
@@ -40,6 +57,16 @@ class WindowShell : public QObject {
   // The fall-back of maximize(): stretches `window` over the available area unless it already fills
   // it, some time after a maximise request.
   static void fillLater(QQuickWindow* window);
+
+  // Full screen (no frame, over the task bar) and back to the maximised window.
+  static bool isFullScreen(const QQuickWindow* window);
+  static void toggleFullScreen(QQuickWindow* window);
+  // The small always-on-top window at picture-in-picture `corner` of the screen, and back to the
+  // normal window (centred at its default size, then maximised).
+  static void showAsPicture(QQuickWindow* window, int corner);
+  static void showAsMainWindow(QQuickWindow* window);
+  // The window at its default size, centred on its screen (leaving a stretched picture).
+  static void centreAtDefaultSize(QQuickWindow* window);
 
  signals:
   void windowChanged();

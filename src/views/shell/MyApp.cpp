@@ -1,4 +1,4 @@
-#include "views/MyApp.h"
+#include "views/shell/MyApp.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,19 +10,14 @@
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
-#include "shared/config/ServiceRegistry.h"
+#include "views/shell/EngineServices.h"
+#include "views/shell/StorageRefusal.h"
 #include "views/theme/BundledFonts.h"
 #include "views/widgets/PinCodeController.h"
-#include "views/StorageRefusal.h"
 
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language-code");
-
-StorageRepository* storage() {
-  auto& registry = ServiceRegistry::instance();
-  return registry.isRegistered<StorageRepository>() ? &registry.get<StorageRepository>() : nullptr;
-}
 
 }  // namespace
 
@@ -32,14 +27,15 @@ const QString& MyApp::storageFailedText() {
 }
 
 MyApp* MyApp::create(QQmlEngine* qmlEngine, QJSEngine*) {
-  auto* app = new MyApp();
+  auto* app = new MyApp(EngineServices::of(qmlEngine));
   app->m_engine = qmlEngine;
   AppLocalizations::attachEngine(qmlEngine);
   return app;
 }
 
-MyApp::MyApp(QObject* parent)
+MyApp::MyApp(const Services& services, QObject* parent)
     : QObject(parent),
+      m_services(services),
       m_navigator(new Navigator(this)),
       m_dialogs(new DialogHost(this)),
       m_playListBloc(new PlayListBloc(this)),
@@ -47,12 +43,11 @@ MyApp::MyApp(QObject* parent)
       m_userBloc(new UserBloc(this)),
       m_exit([](int code) { QCoreApplication::exit(code); }) {
   BundledFonts::load();
-  PinCodeController::setLockCodeSource([] {
-    auto& registry = ServiceRegistry::instance();
-    return registry.isRegistered<UtilRepository>() ? registry.get<UtilRepository>().getLockCode() : QString();
+  PinCodeController::setLockCodeSource([self = QPointer<MyApp>(this)] {
+    return self && self->m_services.util ? self->m_services.util->getLockCode() : QString();
   });
-  m_localizationBloc->setCodeStore([](const QString& code) {
-    StorageRepository* store = storage();
+  m_localizationBloc->setCodeStore([this](const QString& code) {
+    StorageRepository* store = m_services.storage;
     return store && store->saveCoreData(kLanguageKey, code);
   });
   connect(m_localizationBloc, &LocalizationBloc::stateChanged, this,
@@ -60,17 +55,15 @@ MyApp::MyApp(QObject* parent)
   // A playlist chosen on a page (not by the selection itself) is selected for real: its store is
   // opened, its panel logged in and its catalogue loaded before SELECTED is published.
   m_playListBloc->setSelector([this](QString playlistId) -> QCoro::Task<> {
-    auto& registry = ServiceRegistry::instance();
-    if (registry.isRegistered<PlaylistRepository>())
-      co_await registry.get<PlaylistRepository>().select(*this, std::move(playlistId), false);
+    if (m_services.playlists) co_await m_services.playlists->select(*this, std::move(playlistId), false);
   });
-  auto& registry = ServiceRegistry::instance();
-  if (registry.isRegistered<ContentRepository>() && registry.isRegistered<PlayerRepository>()) {
-    m_contentBloc = new ContentBloc(this);
-    m_episodsBloc = new EpisodsBloc(m_contentBloc, this);
+  if (m_services.contents && m_services.player && m_services.storage) {
+    m_contentBloc = new ContentBloc(*m_services.contents, *m_services.player, *m_services.storage, this);
+    if (m_services.guides) m_contentBloc->setGuideService(m_services.guides);
+    m_episodsBloc = new EpisodsBloc(*m_services.player, *m_services.storage, m_contentBloc, this);
   }
   // A change the disk did not take (a full disk) has been undone in the store: the user hears of it.
-  if (StorageRepository* store = storage()) {
+  if (StorageRepository* store = m_services.storage) {
     store->setWriteFailureHandler([self = QPointer<MyApp>(this)] { tellChangesNotSaved(self); });
   }
   // The language is in force before the first page asks for a text.
@@ -95,7 +88,7 @@ void MyApp::init() {
   if (m_initialised) return;
   m_initialised = true;
   QString stored;
-  StorageRepository* store = storage();
+  StorageRepository* store = m_services.storage;
   if (store) stored = store->getCoreData(kLanguageKey);
   // QLocale maps deprecated codes (iw, in, ji) to the current ones.
   const QString system = QLocale::system().name().section(QLatin1Char('_'), 0, 0);

@@ -9,7 +9,7 @@
 
 // Page navigation of the window: push, pop and replace-all. Decisions are taken in C++ (controllers,
 // playlist selection); the root's StackView carries them out. Pages are named by their QML file
-// below views/, without the extension ("SplashScreen", "contents/ContentDetailScreen").
+// below views/, without the extension ("splash/SplashScreen", "contents/ContentDetailScreen").
 class Navigator : public QObject {
   Q_OBJECT
   QML_ELEMENT

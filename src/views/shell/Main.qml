@@ -35,7 +35,7 @@ Window {
     Component.onCompleted: {
         MyApp.window = window
         // The first page is the splash screen.
-        MyApp.navigator.replaceAll("SplashScreen")
+        MyApp.navigator.replaceAll("splash/SplashScreen")
     }
 
     // Right-to-left languages mirror the whole window once, here at its root: pages, dialogs and
