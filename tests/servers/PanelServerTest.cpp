@@ -382,14 +382,17 @@ TEST(PanelCatalogTest, SameSeedAndSizesGiveTheSameCatalogue) {
   settings.movies = 3000;
   settings.series = 300;
   settings.channels = 200;
-  const PanelCatalog a(settings);
-  const PanelCatalog b(settings);
+  const PanelCatalog catalogA(settings);
+  const PanelCatalog catalogB(settings);
+  const PanelApiWriter a(catalogA);
+  const PanelApiWriter b(catalogB);
   EXPECT_EQ(a.vodStreams(), b.vodStreams());
   EXPECT_EQ(a.seriesInfo(250), b.seriesInfo(250));
   EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(a.vodStreams())).array().size(), 3000);
   EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(a.liveStreams())).array().size(), 200);
   settings.seed = 8;
-  EXPECT_NE(PanelCatalog(settings).vodStreams(), a.vodStreams());
+  const PanelCatalog otherSeed(settings);
+  EXPECT_NE(PanelApiWriter(otherSeed).vodStreams(), a.vodStreams());
   // Every answer is valid JSON, escaping included ("Tom & Jerry's \"Big\" <Day>").
   QJsonParseError error;
   QJsonDocument::fromJson(QByteArray::fromStdString(a.vodStreams()), &error);

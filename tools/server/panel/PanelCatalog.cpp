@@ -1,12 +1,8 @@
 #include "server/panel/PanelCatalog.h"
 
-#include <QByteArray>
-#include <QDateTime>
-#include <QUrl>
 #include <algorithm>
 #include <array>
 
-#include "server/common/JsonWriter.h"
 #include "server/panel/PanelMedia.h"
 
 namespace {
@@ -52,12 +48,6 @@ constexpr std::array<const char*, 12> kShows = {"Morning Report", "Open Studio",
                                                 "Cartoon Hour",   "Top Charts",  "Wild Planet",    "Late Talk",
                                                 "City Lights",    "The Kitchen", "Classic Cinema", "Night Jazz"};
 
-constexpr std::int64_t kAddedBase = 1704067200;  // 2024-01-01 00:00:00 UTC
-
-std::string ratingText(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 std::string trailerKey(std::uint64_t h) {
   static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
   std::string key;
@@ -68,38 +58,6 @@ std::string trailerKey(std::uint64_t h) {
   return key;
 }
 
-std::string xmlEscape(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-std::string base64(const std::string& text) {
-  return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())).toBase64().toStdString();
-}
-
-std::string twoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 }  // namespace
 
 PanelCatalog::PanelCatalog(PanelCatalogSettings settings) : m_settings(std::move(settings)) {
@@ -108,7 +66,6 @@ PanelCatalog::PanelCatalog(PanelCatalogSettings settings) : m_settings(std::move
   // Channel ids stay below the first movie id so that every stream id is unique across kinds.
   m_settings.channels = std::clamp(m_settings.channels, 0, static_cast<int>(kFirstMovieId) - 1);
   generate();
-  buildLists();
 }
 
 void PanelCatalog::generate() {
@@ -196,7 +153,7 @@ void PanelCatalog::generate() {
   }
 }
 
-std::string PanelCatalog::picture(PictureKind kind, std::int64_t id) const {
+std::string PanelCatalog::pictureUrl(PictureKind kind, std::int64_t id) const {
   const char* folder = "poster";
   switch (kind) {
     case PictureKind::logo:
@@ -222,100 +179,9 @@ std::string PanelCatalog::picture(PictureKind kind, std::int64_t id) const {
   return m_settings.publicUrl + "/images/" + folder + "/" + std::to_string(id) + ".png";
 }
 
-void PanelCatalog::buildLists() {
-  auto categories = [](const std::vector<std::string>& names, int firstId) {
-    JsonWriter w;
-    w.beginArray();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      w.beginObject()
-          .field("category_id", std::to_string(firstId + static_cast<int>(i)))
-          .field("category_name", names[i])
-          .field("parent_id", 0)
-          .endObject();
-    }
-    w.endArray();
-    return w.take();
-  };
-  m_liveCategories = categories(m_liveCategoryNames, 1);
-  m_vodCategories = categories(m_vodCategoryNames, 101);
-  m_seriesCategories = categories(m_seriesCategoryNames, 201);
-
-  JsonWriter live;
-  live.beginArray();
-  for (std::size_t i = 0; i < m_channels.size(); ++i) {
-    const Channel& c = m_channels[i];
-    live.beginObject()
-        .field("num", static_cast<std::int64_t>(i + 1))
-        .field("name", c.name)
-        .field("stream_type", "live")
-        .field("stream_id", c.id)
-        .field("stream_icon", picture(PictureKind::logo, c.id))
-        .field("epg_channel_id", "nv" + std::to_string(c.id))
-        .field("added", std::to_string(kAddedBase))
-        .field("is_adult", "0")
-        .field("category_id", std::to_string(1 + c.category))
-        .field("custom_sid", "")
-        .field("tv_archive", c.archive ? 1 : 0)
-        .field("direct_source", "")
-        .field("tv_archive_duration", c.archive ? static_cast<int>(kArchiveDays) : 0)
-        .field("container_extension", "ts")
-        .endObject();
-  }
-  live.endArray();
-  m_liveStreams = live.take();
-
-  JsonWriter vod;
-  vod.reserve(m_movies.size() * 420);
-  vod.beginArray();
-  for (std::size_t i = 0; i < m_movies.size(); ++i) {
-    const Movie& m = m_movies[i];
-    vod.beginObject()
-        .field("num", static_cast<std::int64_t>(i + 1))
-        .field("name", m.name)
-        .field("stream_type", "movie")
-        .field("stream_id", m.id)
-        .field("stream_icon", picture(PictureKind::poster, m.id))
-        .field("rating", ratingText(m.ratingTenths))
-        .field("rating_5based", m.ratingTenths / 20.0)
-        .field("added", std::to_string(m.added))
-        .field("is_adult", m.category == static_cast<int>(m_vodCategoryNames.size()) - 1 ? "1" : "0")
-        .field("category_id", std::to_string(101 + m.category))
-        .field("container_extension", m.extension)
-        .field("custom_sid", "")
-        .field("direct_source", "")
-        .field("trailer", m.trailer)
-        .field("tmdb", m.tmdb ? std::to_string(m.tmdb) : std::string())
-        .endObject();
-  }
-  vod.endArray();
-  m_vodStreams = vod.take();
-
-  JsonWriter series;
-  series.beginArray();
-  for (std::size_t i = 0; i < m_series.size(); ++i) {
-    const Series& s = m_series[i];
-    series.beginObject()
-        .field("num", static_cast<std::int64_t>(i + 1))
-        .field("name", s.name)
-        .field("series_id", s.id)
-        .field("cover", picture(PictureKind::cover, s.id))
-        .field("plot", "A generated series of the demo panel.")
-        .field("genre", m_seriesCategoryNames[static_cast<std::size_t>(s.category)])
-        .field("releaseDate", std::to_string(s.year) + "-09-01")
-        .field("last_modified", std::to_string(s.modified))
-        .field("rating", ratingText(s.ratingTenths))
-        .field("rating_5based", s.ratingTenths / 20.0)
-        .key("backdrop_path")
-        .beginArray()
-        .endArray()
-        .field("youtube_trailer", s.trailer)
-        .field("episode_run_time", "45")
-        .field("category_id", std::to_string(201 + s.category))
-        .field("tmdb", s.tmdb ? std::to_string(s.tmdb) : std::string())
-        .endObject();
-  }
-  series.endArray();
-  m_seriesList = series.take();
+const PanelCatalog::Channel* PanelCatalog::channel(std::int64_t id) const {
+  if (id < 1 || id > static_cast<std::int64_t>(m_channels.size())) return nullptr;
+  return &m_channels[static_cast<std::size_t>(id - 1)];
 }
 
 const PanelCatalog::Movie* PanelCatalog::movie(std::int64_t id) const {
@@ -329,6 +195,11 @@ const PanelCatalog::Movie* PanelCatalog::movieOfTmdb(std::int64_t tmdbId) const 
   return m && m->tmdb == tmdbId ? m : nullptr;
 }
 
+const PanelCatalog::Series* PanelCatalog::series(std::int64_t id) const {
+  if (id < 1 || id > static_cast<std::int64_t>(m_series.size())) return nullptr;
+  return &m_series[static_cast<std::size_t>(id - 1)];
+}
+
 const PanelCatalog::Series* PanelCatalog::seriesOfEpisode(std::int64_t episodeId) const {
   auto it = std::upper_bound(m_series.begin(), m_series.end(), episodeId,
                              [](std::int64_t id, const Series& s) { return id < s.firstEpisodeId; });
@@ -339,173 +210,37 @@ const PanelCatalog::Series* PanelCatalog::seriesOfEpisode(std::int64_t episodeId
   return episodeId < it->firstEpisodeId + count ? &*it : nullptr;
 }
 
-std::optional<std::string> PanelCatalog::vodInfo(std::int64_t id) const {
-  const Movie* m = movie(id);
-  if (!m) return std::nullopt;
-  const std::uint64_t h = draw(m_settings.seed, 'd', id);
-  std::string country = pick(kCountries, h);
-  if (h % 3 == 0) country += std::string(", ") + pick(kCountries, (h >> 8) + 1);
-  const std::string genre = m_vodCategoryNames[static_cast<std::size_t>(m->category)];
-  JsonWriter w;
-  w.beginObject().key("info").beginObject();
-  w.field("tmdb_id", m->tmdb ? std::to_string(m->tmdb) : std::string())
-      .field("name", m->name)
-      .field("o_name", m->name)
-      .field("cover_big", picture(PictureKind::poster, m->id))
-      .field("movie_image", picture(PictureKind::poster, m->id))
-      .field("releasedate", std::to_string(m->year) + "-0" + std::to_string(1 + h % 9) + "-1" + std::to_string(h % 9))
-      .field("youtube_trailer", m->trailer)
-      .field("director", std::string(pick(kFirstNames, h >> 12)) + " " + pick(kLastNames, h >> 16))
-      .field("actors", std::string(pick(kFirstNames, h >> 20)) + " " + pick(kLastNames, h >> 24))
-      .field("cast", std::string(pick(kFirstNames, h >> 20)) + " " + pick(kLastNames, h >> 24))
-      .field("description", "\"" + m->name + "\" is a generated " + genre + " title of the Norvane demo panel.")
-      .field("plot", "\"" + m->name + "\" is a generated " + genre + " title of the Norvane demo panel.")
-      .field("country", country)
-      .field("genre", genre)
-      .field("duration_secs", static_cast<std::int64_t>(m->minutes) * 60)
-      .field("duration", twoDigits(m->minutes / 60) + ":" + twoDigits(m->minutes % 60) + ":00")
-      .key("video")
-      .beginObject()
-      .field("codec_name", "h264")
-      .field("width", 640)
-      .field("height", 360)
-      .endObject()
-      .key("audio")
-      .beginObject()
-      .field("codec_name", "aac")
-      .field("channels", 2)
-      .endObject()
-      .field("bitrate", 900)
-      .field("rating", ratingText(m->ratingTenths));
-  w.endObject();
-  w.key("movie_data")
-      .beginObject()
-      .field("stream_id", m->id)
-      .field("name", m->name)
-      .field("added", std::to_string(m->added))
-      .field("category_id", std::to_string(101 + m->category))
-      .field("container_extension", m->extension)
-      .field("custom_sid", "")
-      .field("direct_source", "")
-      .endObject();
-  w.endObject();
-  return w.take();
+PanelCatalog::MovieDetails PanelCatalog::movieDetails(const Movie& m) const {
+  const std::uint64_t h = draw(m_settings.seed, 'd', m.id);
+  MovieDetails details;
+  details.director = std::string(pick(kFirstNames, h >> 12)) + " " + pick(kLastNames, h >> 16);
+  details.actor = std::string(pick(kFirstNames, h >> 20)) + " " + pick(kLastNames, h >> 24);
+  details.country = pick(kCountries, h);
+  if (h % 3 == 0) details.country += std::string(", ") + pick(kCountries, (h >> 8) + 1);
+  details.releaseMonth = 1 + static_cast<int>(h % 9);
+  details.releaseDay = 10 + static_cast<int>(h % 9);
+  return details;
 }
 
-std::optional<std::string> PanelCatalog::seriesInfo(std::int64_t id) const {
-  if (id < 1 || id > static_cast<std::int64_t>(m_series.size())) return std::nullopt;
-  const Series& s = m_series[static_cast<std::size_t>(id - 1)];
-  const std::string genre = m_seriesCategoryNames[static_cast<std::size_t>(s.category)];
-  JsonWriter w;
-  w.beginObject();
-  w.key("seasons").beginArray();
-  if (s.withSeasonList) {
-    for (std::size_t n = 0; n < s.episodesPerSeason.size(); ++n) {
-      const int number = static_cast<int>(n) + 1;
-      w.beginObject()
-          .field("air_date", std::to_string(s.year + static_cast<int>(n)) + "-09-01")
-          .field("episode_count", s.episodesPerSeason[n])
-          .field("id", s.id * 100 + number)
-          .field("name", "Season " + std::to_string(number))
-          .field("overview", "")
-          .field("season_number", number)
-          .field("cover", picture(PictureKind::season, s.id * 100 + number))
-          .field("cover_big", picture(PictureKind::season, s.id * 100 + number))
-          .endObject();
-    }
-  }
-  w.endArray();
-  w.key("info")
-      .beginObject()
-      .field("name", s.name)
-      .field("cover", picture(PictureKind::cover, s.id))
-      .field("plot", "\"" + s.name + "\" is a generated " + genre + " of the Norvane demo panel.")
-      .field("cast", "Ada Almeida, Bruno Brandt")
-      .field("director", "Clara Castell")
-      .field("genre", genre)
-      .field("releaseDate", std::to_string(s.year) + "-09-01")
-      .field("last_modified", std::to_string(s.modified))
-      .field("rating", ratingText(s.ratingTenths))
-      .field("rating_5based", s.ratingTenths / 20.0)
-      .key("backdrop_path")
-      .beginArray()
-      .value(picture(PictureKind::cover, s.id))
-      .endArray()
-      .field("youtube_trailer", s.trailer)
-      .field("episode_run_time", "45")
-      .field("category_id", std::to_string(201 + s.category))
-      .field("tmdb", s.tmdb ? std::to_string(s.tmdb) : std::string())
-      .endObject();
-
-  // Episodes come either as an object keyed by season number or, as some panels send them, as a
-  // list of per-season lists.
-  w.key("episodes");
-  if (s.episodesAsList) {
-    w.beginArray();
-  } else {
-    w.beginObject();
-  }
-  std::int64_t episodeId = s.firstEpisodeId;
-  for (std::size_t n = 0; n < s.episodesPerSeason.size(); ++n) {
-    const int season = static_cast<int>(n) + 1;
-    if (!s.episodesAsList) w.key(std::to_string(season));
-    w.beginArray();
-    for (int e = 1; e <= s.episodesPerSeason[n]; ++e, ++episodeId) {
-      const std::string code = "S" + twoDigits(season) + "E" + twoDigits(e);
-      const std::int64_t seconds =
-          s.shortEpisodes ? static_cast<std::int64_t>(PanelMedia::clipSeconds(PanelMedia::Clip::episodeShort))
-                          : 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
-      w.beginObject()
-          .field("id", std::to_string(episodeId))
-          .field("episode_num", e)
-          .field("title", s.name + " - " + code)
-          .field("container_extension", s.extension)
-          .key("info")
-          .beginObject()
-          .field("movie_image", picture(PictureKind::still, episodeId))
-          .field("plot", "Episode " + std::to_string(e) + " of season " + std::to_string(season) + ".")
-          .field("overview", "Episode " + std::to_string(e) + " of season " + std::to_string(season) + ".")
-          .field("duration_secs", seconds)
-          .field("duration", twoDigits(static_cast<int>(seconds / 3600)) + ":" +
-                                 twoDigits(static_cast<int>(seconds / 60 % 60)) + ":" +
-                                 twoDigits(static_cast<int>(seconds % 60)))
-          .field("releasedate", std::to_string(s.year + static_cast<int>(n)) + "-09-" + twoDigits(e))
-          .field("rating", ratingText(s.ratingTenths))
-          .endObject()
-          .field("custom_sid", "")
-          .field("added", std::to_string(s.modified))
-          .field("season", season)
-          .field("direct_source", "")
-          .endObject();
-    }
-    w.endArray();
-  }
-  if (s.episodesAsList) {
-    w.endArray();
-  } else {
-    w.endObject();
-  }
-  w.endObject();
-  return w.take();
+std::int64_t PanelCatalog::episodeSeconds(const Series& s, std::int64_t episodeId) const {
+  return s.shortEpisodes ? static_cast<std::int64_t>(PanelMedia::clipSeconds(PanelMedia::Clip::episodeShort))
+                         : 1500 + static_cast<std::int64_t>(draw(m_settings.seed, 'x', episodeId) % 1800);
 }
 
-std::string PanelCatalog::wallClock(std::int64_t epoch) const {
-  const QDateTime t = QDateTime::fromSecsSinceEpoch(epoch + m_settings.utcOffsetMinutes * 60LL, Qt::UTC);
-  return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+std::int64_t PanelCatalog::panelDay(std::int64_t now) const {
+  return (now + m_settings.utcOffsetMinutes * 60LL) / 86400;
 }
 
 void PanelCatalog::forEachProgramme(const Channel& c, std::int64_t firstDay, std::int64_t lastDay,
-                                    const std::function<void(const GuideEntry&)>& visit) const {
+                                    const std::function<void(const Programme&)>& visit) const {
   const std::int64_t offset = m_settings.utcOffsetMinutes * 60LL;
   static constexpr std::array<int, 5> kMinutes = {30, 45, 60, 60, 90};
-  // Each day's schedule depends only on the channel and the day, so answers agree across requests
-  // and between the JSON guide and the XMLTV guide.
   for (std::int64_t day = firstDay; day <= lastDay; ++day) {
     std::int64_t start = day * 86400;  // panel wall clock, as if it were UTC
     for (int k = 0; start < (day + 1) * 86400; ++k) {
       const std::uint64_t h = draw(m_settings.seed, 'g', c.id, day * 1000 + k);
       const std::int64_t end = std::min<std::int64_t>(start + kMinutes[h % kMinutes.size()] * 60LL, (day + 1) * 86400);
-      GuideEntry entry;
+      Programme entry;
       entry.id = c.id * 100000000 + (day % 100000) * 1000 + k;
       entry.start = start - offset;
       entry.end = end - offset;
@@ -517,194 +252,34 @@ void PanelCatalog::forEachProgramme(const Channel& c, std::int64_t firstDay, std
   }
 }
 
-std::optional<std::string> PanelCatalog::guide(std::int64_t channelId, std::int64_t now) const {
-  if (!hasChannel(channelId)) return std::nullopt;
-  const Channel& c = m_channels[static_cast<std::size_t>(channelId - 1)];
-  // Days of the panel's own calendar, from the archive's days back to the end of tomorrow.
-  const std::int64_t today = (now + m_settings.utcOffsetMinutes * 60LL) / 86400;
-  JsonWriter w;
-  w.beginObject().key("epg_listings").beginArray();
-  forEachProgramme(c, today - kArchiveDays, today + 1, [&](const GuideEntry& e) {
-    const bool playing = e.start <= now && now < e.end;
-    w.beginObject()
-        .field("id", std::to_string(e.id))
-        .field("epg_id", std::to_string(channelId))
-        .field("title", base64(e.title))
-        .field("lang", "en")
-        .field("start", wallClock(e.start))
-        .field("end", wallClock(e.end))
-        .field("description", base64(e.description))
-        .field("channel_id", "nv" + std::to_string(channelId))
-        .field("start_timestamp", std::to_string(e.start))
-        .field("stop_timestamp", std::to_string(e.end))
-        .field("now_playing", playing ? 1 : 0)
-        .field("has_archive", c.archive && e.end <= now ? 1 : 0)
-        .endObject();
-  });
-  w.endArray().endObject();
-  return w.take();
-}
-
-std::string PanelCatalog::xmltv(std::int64_t now) const {
-  const int offset = m_settings.utcOffsetMinutes;
-  // Times in the panel's own zone with its offset, as panels write them.
-  const std::string zone =
-      std::string(offset < 0 ? " -" : " +") + twoDigits(std::abs(offset) / 60) + twoDigits(std::abs(offset) % 60);
-  auto time = [&](std::int64_t epoch) {
-    const QDateTime t = QDateTime::fromSecsSinceEpoch(epoch + offset * 60LL, Qt::UTC);
-    return t.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + zone;
-  };
-  const std::int64_t today = (now + offset * 60LL) / 86400;
-  std::string out;
-  out.reserve(m_channels.size() * 10 * 32 * 200 + 4096);
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"norvane-panel\">\n";
-  for (const Channel& c : m_channels) {
-    out += "  <channel id=\"nv" + std::to_string(c.id) + "\">\n    <display-name>" + xmlEscape(c.name) +
-           "</display-name>\n    <icon src=\"" + xmlEscape(picture(PictureKind::logo, c.id)) + "\"/>\n  </channel>\n";
-  }
-  // From the archive's days back to a week ahead.
-  for (const Channel& c : m_channels) {
-    const std::string channel = "nv" + std::to_string(c.id);
-    forEachProgramme(c, today - kArchiveDays, today + 7, [&](const GuideEntry& e) {
-      out += "  <programme start=\"" + time(e.start) + "\" stop=\"" + time(e.end) + "\" channel=\"" + channel +
-             "\">\n    <title lang=\"en\">" + xmlEscape(e.title) + "</title>\n    <desc lang=\"en\">" +
-             xmlEscape(e.description) + "</desc>\n  </programme>\n";
-    });
-  }
-  out += "</tv>\n";
-  return out;
-}
-
-std::string PanelCatalog::loginAnswer(const std::string& username, const std::string& password,
-                                      std::int64_t now) const {
-  const QUrl url(QString::fromStdString(m_settings.publicUrl));
-  const int offset = m_settings.utcOffsetMinutes;
-  const std::string zone = std::string("UTC") + (offset < 0 ? "-" : "+") + twoDigits(std::abs(offset) / 60) + ":" +
-                           twoDigits(std::abs(offset) % 60);
-  JsonWriter w;
-  w.beginObject()
-      .key("user_info")
-      .beginObject()
-      .field("username", username)
-      .field("password", password)
-      .field("message", "Welcome to the Norvane demo panel")
-      .field("auth", 1)
-      .field("status", "Active")
-      .field("exp_date", std::to_string((now / 86400 + 365) * 86400))
-      .field("is_trial", "0")
-      .field("active_cons", "0")
-      .field("created_at", std::to_string(kAddedBase))
-      .field("max_connections", "2")
-      .key("allowed_output_formats")
-      .beginArray()
-      .value("m3u8")
-      .value("ts")
-      .endArray()
-      .endObject()
-      .key("server_info")
-      .beginObject()
-      .field("url", url.host().toStdString())
-      .field("port", std::to_string(url.port(80)))
-      .field("https_port", "")
-      .field("server_protocol", url.scheme().toStdString())
-      .field("rtmp_port", "")
-      .field("timezone", zone)
-      .field("timestamp_now", now)
-      .field("time_now", wallClock(now))
-      .field("process", true)
-      .endObject()
-      .endObject();
-  return w.take();
-}
-
-std::string PanelCatalog::m3u(const std::string& username, const std::string& password, bool withAttributes) const {
-  const std::string& base = m_settings.publicUrl;
-  const std::string account = "/" + username + "/" + password + "/";
-  std::string out;
-  out.reserve(64 + (m_channels.size() + m_movies.size()) * 220);
-  out += "#EXTM3U";
-  if (withAttributes) {
-    // The extended form names the panel's XMLTV guide for the same account.
-    const auto query = [](const std::string& text) {
-      return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-    };
-    out += " url-tvg=\"" + base + "/xmltv.php?username=" + query(username) + "&password=" + query(password) + "\"";
-  }
-  out += "\n";
-  auto entry = [&](const std::string& name, const std::string& logo, const std::string& group, const std::string& url,
-                   const std::string& tvgId = std::string()) {
-    out += "#EXTINF:-1";
-    if (withAttributes) {
-      out += " tvg-name=\"" + name + "\"";
-      if (!tvgId.empty()) out += " tvg-id=\"" + tvgId + "\"";
-      out += " tvg-logo=\"" + logo + "\" group-title=\"" + group + "\"";
-    }
-    out += "," + name + "\n" + url + "\n";
-  };
-  auto attribute = [](std::string text) {  // a double quote would end the attribute early
-    std::replace(text.begin(), text.end(), '"', '\'');
-    return text;
-  };
-  for (const Channel& c : m_channels) {
-    entry(attribute(c.name), picture(PictureKind::logo, c.id),
-          m_liveCategoryNames[static_cast<std::size_t>(c.category)],
-          base + "/live" + account + std::to_string(c.id) + ".ts", "nv" + std::to_string(c.id));
-  }
-  for (const Movie& m : m_movies) {
-    entry(attribute(m.name), picture(PictureKind::poster, m.id),
-          m_vodCategoryNames[static_cast<std::size_t>(m.category)],
-          base + "/movie" + account + std::to_string(m.id) + "." + m.extension);
-  }
-  for (const Series& s : m_series) {
-    std::int64_t episodeId = s.firstEpisodeId;
-    for (std::size_t n = 0; n < s.episodesPerSeason.size(); ++n) {
-      for (int e = 1; e <= s.episodesPerSeason[n]; ++e, ++episodeId) {
-        entry(attribute(s.name) + " S" + twoDigits(static_cast<int>(n) + 1) + " E" + twoDigits(e),
-              picture(PictureKind::still, episodeId), m_seriesCategoryNames[static_cast<std::size_t>(s.category)],
-              base + "/series" + account + std::to_string(episodeId) + "." + s.extension);
-      }
-    }
-  }
-  return out;
-}
-
-std::optional<std::string> PanelCatalog::tmdbMovieCredits(std::int64_t tmdbId) const {
-  const Movie* m = movieOfTmdb(tmdbId);
-  if (!m) return std::nullopt;
-  const std::int64_t index = m->id - kFirstMovieId;
-  JsonWriter w;
-  w.beginObject().field("id", tmdbId).key("cast").beginArray();
+std::vector<PanelCatalog::CastMember> PanelCatalog::castOf(const Movie& m) const {
+  const std::int64_t index = m.id - kFirstMovieId;
+  std::vector<CastMember> cast;
+  cast.reserve(kCastPerMovie);
   for (int k = 0; k < kCastPerMovie; ++k) {
     const int person = static_cast<int>((index * 7 + k * 13) % kPersons);
-    const std::int64_t personId = kFirstPersonId + person;
     const std::uint64_t h = draw(m_settings.seed, 'p', person);
-    w.beginObject()
-        .field("adult", false)
-        .field("gender", static_cast<int>(h % 2) + 1)
-        .field("id", personId)
-        .field("known_for_department", "Acting")
-        .field("name", std::string(pick(kFirstNames, h)) + " " + pick(kLastNames, h >> 8))
-        .field("popularity", static_cast<double>(h % 400) / 10.0)
-        .key("profile_path");
-    if (person % 9 == 8) {
-      w.null();  // some people have no photo
-    } else {
-      w.value("/cast_" + std::to_string(personId) + ".png");
-    }
-    w.field("cast_id", k + 1)
-        .field("character", std::string(pick(kAdjectives, h >> 16)) + " " + pick(kNouns, h >> 24))
-        .field("credit_id", std::to_string(tmdbId) + "-" + std::to_string(personId))
-        .field("order", k)
-        .endObject();
+    CastMember member;
+    member.personId = kFirstPersonId + person;
+    member.name = std::string(pick(kFirstNames, h)) + " " + pick(kLastNames, h >> 8);
+    member.character = std::string(pick(kAdjectives, h >> 16)) + " " + pick(kNouns, h >> 24);
+    member.gender = static_cast<int>(h % 2) + 1;
+    member.popularity = static_cast<double>(h % 400) / 10.0;
+    member.hasPhoto = person % 9 != 8;  // some people have no photo
+    cast.push_back(std::move(member));
   }
-  w.endArray().key("crew").beginArray().endArray().endObject();
-  return w.take();
+  return cast;
 }
 
-std::optional<std::string> PanelCatalog::tmdbPersonCredits(std::int64_t personId) const {
+bool PanelCatalog::hasPerson(std::int64_t personId) const {
   const std::int64_t person = personId - kFirstPersonId;
-  if (person < 0 || person >= kPersons) return std::nullopt;
-  // Inverse of the cast rule above: person = (7 * movie + 13 * k) mod P, and 181 is 7's inverse mod P.
+  return person >= 0 && person < kPersons;
+}
+
+std::vector<PanelCatalog::Credit> PanelCatalog::creditsOf(std::int64_t personId) const {
+  if (!hasPerson(personId)) return {};
+  const std::int64_t person = personId - kFirstPersonId;
+  // Inverse of the cast rule in castOf(): person = (7 * movie + 13 * k) mod P, and 181 is 7's inverse mod P.
   static_assert((7 * 181) % kPersons == 1);
   std::vector<std::int64_t> indexes;
   for (int k = 0; k < kCastPerMovie; ++k) {
@@ -714,33 +289,12 @@ std::optional<std::string> PanelCatalog::tmdbPersonCredits(std::int64_t personId
     }
   }
   std::sort(indexes.begin(), indexes.end());
-  JsonWriter w;
-  w.beginObject().field("id", personId).key("cast").beginArray();
+  std::vector<Credit> credits;
   for (const std::int64_t index : indexes) {
     const Movie& m = m_movies[static_cast<std::size_t>(index)];
-    if (!m.tmdb) continue;
-    w.beginObject()
-        .field("adult", false)
-        .field("id", m.tmdb)
-        .field("title", m.name)
-        .field("original_title", m.name)
-        .field("poster_path", "/poster_" + std::to_string(m.tmdb) + ".png")
-        .field("overview", "\"" + m.name + "\", a generated movie of the demo panel.")
-        .field("release_date", std::to_string(m.year) + "-05-01")
-        .field("key", m.trailer)
-        .key("vote_average");
-    if (m.ratingTenths % 10 == 0) {
-      w.value(static_cast<std::int64_t>(m.ratingTenths / 10));  // TMDB sends whole numbers as integers
-    } else {
-      w.raw(ratingText(m.ratingTenths));
-    }
-    w.field("vote_count", static_cast<std::int64_t>(100 + index % 900))
-        .field("character", "Themselves")
-        .field("credit_id", std::to_string(m.tmdb) + "-" + std::to_string(personId))
-        .endObject();
+    if (m.tmdb) credits.push_back({&m, 100 + index % 900});
   }
-  w.endArray().key("crew").beginArray().endArray().endObject();
-  return w.take();
+  return credits;
 }
 
 std::optional<std::string> PanelCatalog::movieExtension(std::int64_t id) const {
@@ -759,35 +313,36 @@ bool PanelCatalog::episodeIsShort(std::int64_t id) const {
 }
 
 bool PanelCatalog::hasChannel(std::int64_t id) const {
-  return id >= 1 && id <= static_cast<std::int64_t>(m_channels.size());
+  return channel(id) != nullptr;
 }
 
 PanelCatalog::ChannelStream PanelCatalog::channelStream(std::int64_t id) const {
-  return hasChannel(id) ? m_channels[static_cast<std::size_t>(id - 1)].stream : ChannelStream::live;
+  const Channel* c = channel(id);
+  return c ? c->stream : ChannelStream::live;
 }
 
 bool PanelCatalog::channelHasArchive(std::int64_t id) const {
-  return hasChannel(id) && m_channels[static_cast<std::size_t>(id - 1)].archive;
+  const Channel* c = channel(id);
+  return c && c->archive;
 }
 
 std::optional<QString> PanelCatalog::pictureTitle(PictureKind kind, std::int64_t id) const {
   switch (kind) {
     case PictureKind::logo:
-      if (!hasChannel(id)) return std::nullopt;
-      return QString::fromStdString(m_channels[static_cast<std::size_t>(id - 1)].name);
+      if (const Channel* c = channel(id)) return QString::fromStdString(c->name);
+      return std::nullopt;
     case PictureKind::poster:
       if (const Movie* m = movie(id)) return QString::fromStdString(m->name);
       return std::nullopt;
     case PictureKind::cover:
-      if (id < 1 || id > static_cast<std::int64_t>(m_series.size())) return std::nullopt;
-      return QString::fromStdString(m_series[static_cast<std::size_t>(id - 1)].name);
+      if (const Series* s = series(id)) return QString::fromStdString(s->name);
+      return std::nullopt;
     case PictureKind::season: {
-      const std::int64_t seriesId = id / 100;
-      if (seriesId < 1 || seriesId > static_cast<std::int64_t>(m_series.size())) return std::nullopt;
-      const Series& s = m_series[static_cast<std::size_t>(seriesId - 1)];
+      const Series* s = series(id / 100);
+      if (!s) return std::nullopt;
       const std::int64_t season = id % 100;
-      if (season < 1 || season > static_cast<std::int64_t>(s.episodesPerSeason.size())) return std::nullopt;
-      return QStringLiteral("%1\nSeason %2").arg(QString::fromStdString(s.name)).arg(season);
+      if (season < 1 || season > static_cast<std::int64_t>(s->episodesPerSeason.size())) return std::nullopt;
+      return QStringLiteral("%1\nSeason %2").arg(QString::fromStdString(s->name)).arg(season);
     }
     case PictureKind::still: {
       const Series* s = seriesOfEpisode(id);

@@ -146,26 +146,26 @@ void PanelServer::playerApi(const Request& req, Response& res) {
   };
   if (action.empty()) {
     serverutil::setJson(res, 200,
-                        m_catalog.loginAnswer(req.get_param_value("username"), req.get_param_value("password"), now));
+                        m_api.loginAnswer(req.get_param_value("username"), req.get_param_value("password"), now));
   } else if (action == "get_live_categories") {
-    sendList(m_catalog.liveCategories());
+    sendList(m_api.liveCategories());
   } else if (action == "get_vod_categories") {
-    sendList(m_catalog.vodCategories());
+    sendList(m_api.vodCategories());
   } else if (action == "get_series_categories") {
-    sendList(m_catalog.seriesCategories());
+    sendList(m_api.seriesCategories());
   } else if (action == "get_live_streams") {
-    sendList(m_catalog.liveStreams());
+    sendList(m_api.liveStreams());
   } else if (action == "get_vod_streams") {
-    sendList(m_catalog.vodStreams());
+    sendList(m_api.vodStreams());
   } else if (action == "get_series") {
-    sendList(m_catalog.seriesList());
+    sendList(m_api.seriesList());
   } else if (action == "get_vod_info" || action == "get_series_info" || action == "get_simple_data_table") {
     const char* idName = action == "get_vod_info" ? "vod_id" : action == "get_series_info" ? "series_id" : "stream_id";
     const auto id = parseId(req.get_param_value(idName));
     if (!id) return badRequest(res, "missing or malformed id");
-    const auto answer = action == "get_vod_info"      ? m_catalog.vodInfo(*id)
-                        : action == "get_series_info" ? m_catalog.seriesInfo(*id)
-                                                      : m_catalog.guide(*id, now);
+    const auto answer = action == "get_vod_info"      ? m_api.vodInfo(*id)
+                        : action == "get_series_info" ? m_api.seriesInfo(*id)
+                                                      : m_epgListings.listings(*id, now);
     if (!answer) return notFound(res);
     serverutil::setJson(res, 200, *answer);
   } else {
@@ -187,7 +187,7 @@ void PanelServer::m3uExport(const Request& req, Response& res) {
   {
     std::lock_guard lock(m_m3uMutex);
     auto& slot = m_m3uCache[type + "\n" + username];
-    if (!slot) slot = std::make_shared<const std::string>(m_catalog.m3u(username, password, type == "m3u_plus"));
+    if (!slot) slot = std::make_shared<const std::string>(m_m3u.playlist(username, password, type == "m3u_plus"));
     body = slot;
   }
   res.set_header("Content-Disposition", "attachment; filename=\"playlist.m3u\"");
@@ -201,7 +201,7 @@ void PanelServer::xmltvGuide(const Request& req, Response& res) {
     return;
   }
   const std::int64_t now = m_clock();
-  const std::int64_t day = (now + m_settings.catalog.utcOffsetMinutes * 60LL) / 86400;
+  const std::int64_t day = m_catalog.panelDay(now);
   const bool gzip = acceptsGzip(req.get_header_value("Accept-Encoding"));
   std::shared_ptr<const std::string> body;
   {
@@ -209,7 +209,7 @@ void PanelServer::xmltvGuide(const Request& req, Response& res) {
     std::lock_guard lock(m_xmltvMutex);
     if (m_xmltvDay != day) {
       m_xmltvDay = day;
-      m_xmltvPlain = std::make_shared<const std::string>(m_catalog.xmltv(now));
+      m_xmltvPlain = std::make_shared<const std::string>(m_xmltv.guide(now));
       m_xmltvGzip.reset();
     }
     if (gzip && !m_xmltvGzip) m_xmltvGzip = std::make_shared<const std::string>(gzipped(*m_xmltvPlain));
@@ -309,8 +309,8 @@ void PanelServer::tmdb(const Request& req, Response& res) {
   const std::string suffix = req.matches[3];
   const auto id = parseId(req.matches[2]);
   std::optional<std::string> answer;
-  if (id && what == "movie" && suffix == "credits") answer = m_catalog.tmdbMovieCredits(*id);
-  if (id && what == "person" && suffix == "movie_credits") answer = m_catalog.tmdbPersonCredits(*id);
+  if (id && what == "movie" && suffix == "credits") answer = m_tmdb.movieCredits(*id);
+  if (id && what == "person" && suffix == "movie_credits") answer = m_tmdb.personCredits(*id);
   if (!answer) {
     serverutil::setJson(res, 404,
                         R"({"status_code":34,"status_message":"The resource you requested could not be found.",)"

@@ -10,8 +10,13 @@
 #include <string>
 
 #include "server/common/HttpUtil.h"
+#include "server/panel/PanelApiWriter.h"
 #include "server/panel/PanelCatalog.h"
+#include "server/panel/PanelEpgListingsWriter.h"
+#include "server/panel/PanelM3uWriter.h"
 #include "server/panel/PanelMedia.h"
+#include "server/panel/PanelTmdbWriter.h"
+#include "server/panel/PanelXmltvWriter.h"
 
 struct PanelSettings {
   PanelCatalogSettings catalog;
@@ -75,6 +80,12 @@ class PanelServer {
 
   PanelSettings m_settings;
   PanelCatalog m_catalog;
+  // The writers of the answers, each of one format, all reading m_catalog.
+  PanelApiWriter m_api{m_catalog};
+  PanelEpgListingsWriter m_epgListings{m_catalog};
+  PanelM3uWriter m_m3u{m_catalog};
+  PanelXmltvWriter m_xmltv{m_catalog};
+  PanelTmdbWriter m_tmdb{m_catalog};
   PanelMedia m_media;
   httplib::Server m_http;
   serverutil::ServerThread m_thread{m_http};
