@@ -8,7 +8,7 @@ class AppServices;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
-// The program's start: platform services, registry, data folder, core store, settings asset,
+// The program's start: platform services, data folder, core store, settings asset,
 // window, HTTP user agent, then the application root, strictly in that order.
 class Startup {
  public:

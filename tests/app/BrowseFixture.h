@@ -1,6 +1,6 @@
 #pragma once
 
-// The real root (its state holders, the registry's services) with a catalogue loaded from a test
+// The real root (its state holders, the services the program wires) with a catalogue loaded from a test
 // panel whose lists each test writes: the screens of the home body read it from there.
 
 #include <gtest/gtest.h>

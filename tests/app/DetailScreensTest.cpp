@@ -1,5 +1,5 @@
 // The movie and series detail pages and the cast movies page, driven through their controllers on
-// the real application root and the registry's services, against a test panel and a test TMDB: facts,
+// the real application root and the services the program wires, against a test panel and a test TMDB: facts,
 // cast, keys, play and its guard, trailer, favourite, resume, the PIN, failures that show the toast,
 // and pages that close while their answers are on the way.
 #include <gtest/gtest.h>

@@ -70,7 +70,7 @@ TEST(MyAppTest, CloseRequestGoesToThePageThatRegisteredLast) {
   EXPECT_EQ(second, 1);
 }
 
-// The root as the program makes it (its state holders, the registry's services) against the test
+// The root as the program makes it (its state holders, the services the program wires) against the test
 // backend, a panel and an M3U host: the start selects the panel playlist; the playlist page then
 // switches to the M3U playlist and back.
 TEST(MyAppTest, SwitchingPlaylistsOpensLogsInAndLoadsTheChosenOne) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The players as the program makes them: the real application root with its state holders and the
-// registry's services, a catalogue loaded from a test panel, and real (headless) libmpv players
+// services the program wires, a catalogue loaded from a test panel, and real (headless) libmpv players
 // opening local clips from a media server whose paths are the panel's stream addresses
 // (<media>/live/u/p/101.ts, <media>/movie/u/p/301.mp4, <media>/series/u/p/e11.mp4, catch-up at
 // <media>/streaming/timeshift.php).

@@ -7,6 +7,7 @@
 #include "RecordingContext.h"
 #include "repositories/UtilRepository.h"
 #include "shared/utils/AnswerLimits.h"
+#include "views/widgets/DialogHost.h"
 #include "support/TestServers.h"
 #include "support/TestUtil.h"
 

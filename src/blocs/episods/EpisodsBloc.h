@@ -59,8 +59,7 @@ class EpisodsBloc : public Bloc<EpisodsState> {
   Q_PROPERTY(EpisodsState state READ state NOTIFY stateChanged)
 
  public:
-  // Takes the repositories from the service registry. `content` receives the series marks; it may be
-  // null (no series marks are sent then).
+  // `content` receives the series marks; it may be null (no series marks are sent then).
   EpisodsBloc(PlayerRepository& player, StorageRepository& storage, ContentBloc* content, QObject* parent = nullptr);
 
   // Sends one event; its handler starts at once and the outcome arrives as published states.

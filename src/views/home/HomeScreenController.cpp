@@ -8,6 +8,7 @@
 #include "repositories/ContentRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
+#include "views/shell/ExitPrompt.h"
 #include "views/shell/MyApp.h"
 
 namespace {
@@ -253,18 +254,9 @@ void HomeScreenController::confirmExit() {
   if (!m_app || m_exitPromptOpen) return;
   setExitPromptOpen(true);
   QPointer<HomeScreenController> self(this);
-  QPointer<MyApp> app(m_app);
-  auto closed = [self] {
+  openExitPrompt(m_app, [self] {
     if (self) self->setExitPromptOpen(false);
-  };
-  m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
-                    {{QStringLiteral("title"), AppLocalizations::text(QStringLiteral("exit"))},
-                     {QStringLiteral("description"), AppLocalizations::text(QStringLiteral("exit_description"))},
-                     {QStringLiteral("boxHeight"), 250}},
-                    {[app] {
-                       if (app) app->exitApp(0);
-                     },
-                     closed, closed});
+  });
 }
 
 void HomeScreenController::showAccount() {

@@ -85,7 +85,7 @@ class LatestScreenController : public QObject {
   // Detail requests made so far (each one a panel request), for tests.
   int detailRequests() const { return m_detailRequests; }
 
-  // The repository the details are asked of (the registry's when none is set).
+  // The repository the details are asked of (the application root's when none is set).
   void setContentRepository(ContentRepository* contents) { m_contents = contents; }
 
   // The catalogue the rows are picked from (what a published content state gives); the same lists

@@ -1,10 +1,10 @@
 #include "views/splash/SplashScreenController.h"
 
-#include "blocs/localization/AppLocalizations.h"
 #include "repositories/PlaylistRepository.h"
 #include "repositories/StorageRepository.h"
 #include "repositories/UtilRepository.h"
 #include "shared/config/Globals.h"
+#include "views/shell/ExitPrompt.h"
 #include "views/shell/MyApp.h"
 
 SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent) {}
@@ -61,16 +61,7 @@ void SplashScreenController::confirmExit() {
   if (!m_app || m_exitPromptOpen) return;
   setExitPromptOpen(true);
   QPointer<SplashScreenController> self(this);
-  QPointer<MyApp> app(m_app);
-  auto closed = [self] {
+  openExitPrompt(m_app, [self] {
     if (self) self->setExitPromptOpen(false);
-  };
-  m_app->openDialog(QStringLiteral("YesNoAlertDialog"),
-                    {{QStringLiteral("title"), AppLocalizations::text(QStringLiteral("exit"))},
-                     {QStringLiteral("description"), AppLocalizations::text(QStringLiteral("exit_description"))},
-                     {QStringLiteral("boxHeight"), 250}},
-                    {[app] {
-                       if (app) app->exitApp(0);
-                     },
-                     closed, closed});
+  });
 }
