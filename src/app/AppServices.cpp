@@ -21,13 +21,5 @@ AppServices::AppServices()
                         m_player.get(),  m_contents.get(), m_guides.get()};
 }
 
-// The services that hold on to others go first.
-AppServices::~AppServices() {
-  m_guides.reset();
-  m_contents.reset();
-  m_player.reset();
-  m_playlists.reset();
-  m_encode.reset();
-  m_util.reset();
-  m_storage.reset();
-}
+// The members go in reverse order of their making: a service goes before those it holds on to.
+AppServices::~AppServices() = default;

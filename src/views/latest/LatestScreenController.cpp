@@ -209,7 +209,7 @@ void LatestScreenController::loadDetailsOfSelection() {
 
 QCoro::Task<> LatestScreenController::loadDetails(ContentsType type, QString id, quint64 generation) {
   ContentRepository* contents = m_contents;
-  if (!contents && servicesOf(m_app).contents) contents = servicesOf(m_app).contents;
+  if (!contents) contents = servicesOf(m_app).contents;
   if (!contents) co_return;
   ++m_detailRequests;
   QPointer<LatestScreenController> self(this);
